@@ -1,0 +1,234 @@
+// The settings part of the database facade's class body: the system
+// settings accessors, the current-model properties, the version and update
+// bookkeeping. Included inside class KLX_DataBaseManager
+// (klx_databasemanager.h) so that moc sees every invokable.
+// No include guard: it is part of one class body.
+
+ public:
+  // ---- System settings: forwarders --------------------------------------------
+  Q_INVOKABLE int KLX_DataBaseManagerGetSetSystemProperties_Akku1Voltage(int value, int dir);
+  Q_INVOKABLE int KLX_DataBaseManagerGetSetSystemProperties_Akku2Voltage(int value, int dir);
+  Q_INVOKABLE int KLX_DataBaseManagerGetSetSystemProperties_Current(int value, int dir);
+  Q_INVOKABLE int KLX_DataBaseManagerGetSetSystemProperties_Akku1Percent(int value, int dir);
+  Q_INVOKABLE int KLX_DataBaseManagerGetSetSystemProperties_Akku2Percent(int value, int dir);
+  Q_INVOKABLE int KLX_DataBaseManagerGetCPUTemp(int frmNum);
+  Q_INVOKABLE int KLX_DataBaseManagerGetSetSystemProperties_Brightness_In(int value, int dir, bool modify = true);
+  Q_INVOKABLE int KLX_DataBaseManagerGetSetSystemProperties_Brightness_Out(int value, int dir, bool modify = true);
+  Q_INVOKABLE int KLX_DataBaseManagerGetSetSystemProperties_DependBrightness(int value, int dir, bool modify = true);
+  Q_INVOKABLE int KLX_DataBaseManagerGetSetSystemProperties_TouchTimeoutEvent(int value, int dir, bool modify = true);
+  Q_INVOKABLE double KLX_DataBaseManagerGetSystemProperties_SliderSensorBrightness(bool base);
+  Q_INVOKABLE double KLX_DataBaseManagerGetSystemProperties_CalcBrightnessInLogScale(int value);
+  Q_INVOKABLE int KLX_DataBaseManagerGetSetSystemPropertiesGetSet_AutoSummerTime(int auto_summer, int dir);
+  Q_INVOKABLE int KLX_DataBaseManagerGetSetSystemPropertiesGetSet_StickState(int value, int dir);
+  Q_INVOKABLE int KLX_DataBaseManagerGetSetSystemPropertiesGetSet_StickSubState(int value, int dir);
+  Q_INVOKABLE int KLX_DataBaseManagerGetSetSystemPropertiesGetSet_TransceiverState(int value, int dir);
+  Q_INVOKABLE int KLX_DataBaseManagerGetSetSystemPropertiesGetSet_TransceiverSubState(int value, int dir);
+  Q_INVOKABLE int KLX_DataBaseManagerSystemPropertiesGet_ControlTypByControl(int control);
+  int KLX_DataBaseManagerSystemPropertiesGet_ControlAndControlTypByIndex(int index, int* control, int* type);
+  void KLX_DataBaseManagerSetCountryListPtr(const QList<CountryTZ_struct>* list);
+  Q_INVOKABLE int KLX_SystemPropertiesGetSystemProperties_GetCountryCountInTZoneFile();
+  Q_INVOKABLE int KLX_DataBaseManagerGetSystemPropertiesGet_ListIndexByCode(int country_code);
+  Q_INVOKABLE QString KLX_DataBaseManagerGetSystemPropertiesGet_CountryName(int country_code = -1);
+  Q_INVOKABLE QString KLX_DataBaseManagerGetSystemPropertiesGet_CountryNameInList(int idx);
+  Q_INVOKABLE int KLX_DataBaseManagerGetSystemPropertiesGet_CountryCodeInList(int idx);
+  Q_INVOKABLE QString KLX_DataBaseManagerGetSetSystemPropertiesGet_FullDescrInXMLList(int list_idx, int tz_idx);
+  Q_INVOKABLE QString KLX_DataBaseManagerGetSetSystemPropertiesGet_TimeZonesList(int country_code = -1);
+  Q_INVOKABLE QDateTime KLX_DataBaseManagerGetSetSystemPropertiesGet_DateTime();
+  Q_INVOKABLE int get_BT_Control_Value();
+  Q_INVOKABLE int get_Trims_Control_Value();
+  Q_INVOKABLE int get_Telemetry_Control_Value();
+  Q_INVOKABLE int get_Timer_Control_Value();
+  Q_INVOKABLE int get_Vario_Control_Value();
+  Q_INVOKABLE int get_MasterVolume_Control_Value();
+  Q_INVOKABLE int get_BT_Control_ID();
+  Q_INVOKABLE int get_Trims_Control_ID();
+  Q_INVOKABLE int get_Telemetry_Control_ID();
+  Q_INVOKABLE int get_Timer_Control_ID();
+  Q_INVOKABLE int get_Vario_Control_ID();
+  Q_INVOKABLE int get_MasterVolume_Control_ID();
+  Q_INVOKABLE int KLX_DataBaseManager_SystemPropertiesLock();
+  Q_INVOKABLE int KLX_DataBaseManager_SystemPropertiesUnlock();
+  Q_INVOKABLE int KLX_DataBaseManagerGetSetSystemProperties_ClearAll();
+
+  // ---- System settings: a write with modify marks "System.xml" modified -------
+  Q_INVOKABLE int KLX_DataBaseManagerGetSetSystemProperties_Fallbacktime(int value, int dir, bool modify = true);
+  Q_INVOKABLE int KLX_DataBaseManagerGetSetSystemProperties_BaseBrightness(int value, int dir, bool modify = true);
+  Q_INVOKABLE int KLX_DataBaseManagerGetSetSystemProperties_TimeoutBrigntness(int value, int dir, bool modify = true);
+  Q_INVOKABLE int KLX_DataBaseManagerGetSetSystemProperties_IdleTimeout(int value, int dir, bool modify = true);
+  Q_INVOKABLE int KLX_DataBaseManagerGetSetSystemProperties_LockTimeout(int value, int dir, bool modify = true);
+  Q_INVOKABLE int KLX_DataBaseManagerGetSetSystemProperties_DisplayContrast(int value, int dir, bool modify = true);
+  Q_INVOKABLE unsigned int KLX_DataBaseManagerGetSetSystemProperties_DisplayColour(unsigned int value, int dir,
+                                                                                 bool modify = true);
+  Q_INVOKABLE unsigned int KLX_DataBaseManagerGetSetSystemProperties_DisplayBorderColour(unsigned int value, int dir,
+                                                                                       bool modify = true);
+  Q_INVOKABLE int KLX_DataBaseManagerGetSetSystemPropertiesGetSet_CountryCode(int value, int dir, bool modify = true);
+  Q_INVOKABLE int KLX_DataBaseManagerGetSet_SystemPropertiesMeasureSystem(int value, int dir, bool modify = true);
+  Q_INVOKABLE int KLX_DataBaseManagerGetSetToggle_SystemPropertiesTeleLogEnabled(int value, int dir, bool modify = true);
+  Q_INVOKABLE int KLX_DataBaseManagerGetSetToggle_SystemPropertiesFastStartEnabled(int value, int dir, bool modify = true);
+  Q_INVOKABLE int KLX_DataBaseManagerGetSetSystemPropertiesGetSet_KeySound(int value, int dir, bool modify = true);
+  Q_INVOKABLE int KLX_DatabaseManagerGetSetSystemProperties_MainMastVolmIsControlled(int value, int dir,
+                                                                                    bool modify = true);
+  Q_INVOKABLE int KLX_DataBaseManagerGetSetSystemPropertiesGetSet_BTPowerStatus(int value, int dir, bool modify = true);
+  Q_INVOKABLE int KLX_DataBaseManagerGetSetSystemPropertiesGetSet_IntroVideo(int value, int dir, bool modify = true);
+  Q_INVOKABLE int KLX_DataBaseManagerGetSetSystemPropertiesGetSet_AutomaticDateTime(int value, int dir,
+                                                                                    bool modify = true);
+  Q_INVOKABLE QString KLX_DataBaseManagerGetSetSystemPropertiesGetSet_UserName(QString name, int dir, bool modify = true);
+  Q_INVOKABLE QString KLX_DataBaseManagerGetSetSystemPropertiesGetSet_PortalLogin(QString login, int dir,
+                                                                                  bool modify = true);
+  Q_INVOKABLE QString KLX_DataBaseManagerGetSetSystemPropertiesGetSet_UserPassw(QString passw, int dir, bool modify = true);
+  Q_INVOKABLE QString KLX_DataBaseManagerGetSetSystemPropertiesGetSet_TimeZoneLocation(QString LocName, int dir,
+                                                                                       bool modify = true);
+  Q_INVOKABLE QString KLX_DataBaseManagerGetSetSystemPropertiesGetSet_Language(QString language, int dir,
+                                                                               bool modify = true);
+  Q_INVOKABLE QString KLX_DataBaseManagerGetSetSystemPropertiesGetSet_PortalLoginEncrptd(QString login, int dir,
+                                                                                         bool modify = true);
+  Q_INVOKABLE QString KLX_DataBaseManagerGetSetSystemPropertiesGetSet_UserPasswEncrypted(QString passw, int dir,
+                                                                                         bool modify = true);
+
+  // ---- Control-type table and user menu -----------------------------------------
+  Q_INVOKABLE int KLX_DataBaseManagerSystemPropertiesSet_ControlAndControlType(int control, int typ, bool modify = true);
+  Q_INVOKABLE int KLX_DataBaseManagerSystemPropertiesSet_ControlAndControlTypByIndex(int index, int control, int type,
+                                                                                     bool modify = true);
+  Q_INVOKABLE int KLX_DataBaseManagerSystemPropertiesGetSetUserMenuEntry(int index, int value, QString menu, int dir,
+                                                                         bool modify = true);
+  Q_INVOKABLE bool SetUserMenuEntry(int value, QString type);
+  Q_INVOKABLE bool ISUserMenuFull();
+  Q_INVOKABLE QString GetUserMenuEntryType(int index);
+  Q_INVOKABLE int GetMaxUserMenuEntries() const { return 10; }
+
+  // ---- Settings screen, derived brightness --------------------------------------
+  Q_INVOKABLE void KLX_DataBaseManagerSystemPropertiesEntry() { m_SettingsScreen = 1; }
+  Q_INVOKABLE void KLX_DataBaseManagerSystemPropertiesLeave() { m_SettingsScreen = 0; }
+  Q_INVOKABLE int KLX_DataBaseManagerSystemPropertiesGetState() const { return m_SettingsScreen; }
+  Q_INVOKABLE int KLX_DataBaseManagerGetSystemProperties_FinalBrightness(bool logScale);
+  Q_INVOKABLE int KLX_DataBaseManagerGet_ScreenBrightnessLimit(bool max) const { return max ? 100 : 1; }
+
+  // ---- Volumes: the store's packed value goes on to the audio handler -------------
+  Q_INVOKABLE int KLX_DataBaseManagerGetSetSystemPropertiesGetSet_VolumeCtlKeyTrims(int percent, int dir,
+                                                                                    bool modify = true,
+                                                                                    int control = 65535);
+  Q_INVOKABLE int KLX_DataBaseManagerGetSetSystemPropertiesGetSet_VolumeCtlTelemetry(int percent, int dir,
+                                                                                     bool modify = true,
+                                                                                     int control = 65535);
+  Q_INVOKABLE int KLX_DataBaseManagerGetSetSystemPropertiesGetSet_VolumeCtlTimer(int percent, int dir,
+                                                                                 bool modify = true,
+                                                                                 int control = 65535);
+  Q_INVOKABLE int KLX_DataBaseManagerGetSetSystemPropertiesGetSet_VolumeCtlVario(int percent, int dir,
+                                                                                 bool modify = true,
+                                                                                 int control = 65535);
+  Q_INVOKABLE int KLX_DataBaseManagerGetSetSystemPropertiesGetSet_VolumeCtlBT(int percent, int dir, bool modify = true,
+                                                                              int control = 65535);
+  Q_INVOKABLE int SystemPropertiesGetSet_VolumeMaster(int percent, int dir, bool modify = true, int control = 65535);
+  Q_INVOKABLE int KLX_DataBaseManagerGetSetSystemPropertiesGetSet_MasterVolumeCtl(int control, int dir,
+                                                                                  bool modify = true);
+
+  // ---- Language and clock ----------------------------------------------------------
+  Q_INVOKABLE int KLX_DataBaseManagerGetSetSystemPropertiesChange_Language(QString language, bool modify = true);
+  void KLX_DataBaseManagerSetTimeToSystem(bool seconds);
+  int KLX_DataBaseManagerGetSetSystemPropertiesGetSet_DateTime(QDateTime& datetime, int dir, bool tosystem = false);
+  Q_INVOKABLE int KLX_DataBaseManagerGetSetSystemPropertiesSet_DateTime(QDateTime datetime, bool tosystem = false);
+  Q_INVOKABLE int KLX_DataBaseManagerGetSetSystemPropertiesGetSet_Display24h(int display, int dir, bool modify = true,
+                                                                             bool tosystem = false);
+  Q_INVOKABLE int KLX_DataBaseManagerGetSetSystemPropertiesGetSet_TimeOffsetMinutes(int minutes, int dir,
+                                                                                    bool tosystem = false,
+                                                                                    bool tz_chk = false);
+  Q_INVOKABLE int KLX_DataBaseManagerGetSetSystemPropertiesGetSet_DayLightSaving(int daylightSave, int dir,
+                                                                                 bool tosystem = false);
+  void KLX_DataBaseManagerSystemProperties_SynchronizeDateTime();
+  bool KLX_DataBaseManagerSystemProperties_IsDateTimeSync() const { return m_DateTimeSync; }
+
+  // ---- Last used BLE device, front socket ---------------------------------------------
+  Q_INVOKABLE QString KLX_DataBaseManagerGetLastUsedBLEDevice();
+  Q_INVOKABLE void KLX_DataBaseManagerSetLastUsedBLEDevice(QString macAddr);
+  Q_INVOKABLE void SetAndSearchLastUsedBLEDevice(QString macAddr, bool research);
+  Q_INVOKABLE int KLX_DatabaseManagerGetSetFrontPlugMode(int mode, int dir);
+  // The controller's answer (flags 2) is stored; other flags read the
+  // stored mode without asking the controller.
+  int KLX_DatabaseManagerGetSetFrontPlugModeInSystemProp(int mode, int flags);
+
+  // ---- Current-model properties ----------------------------------------------------------
+  QString KLX_DataBaseManagerVornPropertiesGetSet_ModelName(QString name, int dir, bool save = true);
+  int KLX_DataBaseManagerGetSetVornPropertiesGetSet_ModelTyp(int type, int dir, bool save = true);
+  QString KLX_DataBaseManagerGetSetVornPropertiesGetSet_ModelFolder(QString folder, int dir, bool save = true);
+  bool KLX_DataBaseManagerGetSetVornPropertiesGetSet_ModelSavedinTC(bool stored, int dir, bool save = true);
+  bool KLX_DataBaseManagerGetSetVornPropertiesSaveModelData(bool value, int get);
+  int KLX_DataBaseManagerVornPropertiesClearAll();
+  Q_INVOKABLE QString KLX_DataBaseManagerVornPropertiesGetModelName();
+
+  // ---- Versions and update bookkeeping --------------------------------------------------
+  bool KLX_DataBaseManagerVornLinuxAppGetVersion(unsigned char* major, unsigned char* minor);
+  Q_INVOKABLE QString KLX_DataBaseManagerVornTransAppGetVersion();
+  Q_INVOKABLE QString KLX_DataBaseManagerVornStickAppGetVersion();
+  bool KLX_DataBaseManagerVornTransAppSetVersion(unsigned char major, unsigned char minor);
+  bool KLX_DataBaseManagerVornStickAppSetVersion(unsigned char major, unsigned char minor);
+  Q_INVOKABLE QString KLX_DataBaseManagerLinuxGetVersion();
+  Q_INVOKABLE QString KLX_DataBaseManagerVornStartScriptGetVersion();
+  Q_INVOKABLE QString KLX_DataBaseManagerVersionReceiverGetVersion(int index);
+  Q_INVOKABLE QString KLX_DataBaseManagerSerialStickGet();
+  int KLX_DataBaseManagerSerialStickSet(unsigned int serial);
+  QString KLX_DataBaseManagerUpdate_GetVersionOfUpdateXmlFile();
+  int KLX_DataBaseManagerUpdate_SetGetVersion_Major_Updated(int value, int get);
+  int KLX_DataBaseManagerUpdate_SetGetVersion_Minor_Updated(int value, int get);
+  int KLX_DataBaseManagerUpdate_SetGetVersion_Major_Installed(int value, int get);
+  int KLX_DataBaseManagerUpdate_SetGetVersion_Minor_Installed(int value, int get);
+  int KLX_DataBaseManagerUpdate_SetGetVersion_UpdateFlag(int value, int dir, bool save = true);
+  QString KLX_DataBaseManagerUpdate_Set_Device_Name(QString name);
+  QString KLX_DataBaseManagerUpdate_Get_DeviceNameAtIndex(int index);
+  int KLX_DataBaseManagerUpdate_SetGetDeviceVersion_Major(int value, QString name, int get);
+  int KLX_DataBaseManagerUpdate_SetGetDeviceVersion_Minor(int value, QString name, int get);
+  QString KLX_DataBaseManagerUpdateSetGetDeviceFilename(QString file, QString name, int get);
+  QString KLX_DataBaseManagerUpdate_InstalledSetGetDeviceFilename(QString file, QString name, int get);
+  QString KLX_DataBaseManagerUpdate_InstalledSetGetUpdateDate(QString date, int get);
+  int KLX_DataBaseManagerUpdateGetSetDeviceFilenameFlag(QString name, int get);
+  int KLX_DataBaseManagerUpdateSetGetDeviceTyp(int value, QString name, int get);
+  int KLX_DataBaseManagerUpdateSetGetForce(int value, int get);
+
+  // ---- XML files: the saver and its requests -----------------------------------------------
+  void KLX_DataBaseManagerForceSavingXMLFilesDumpTimers(bool last);
+  KLX_XMLFileHandler* KLX_DataBaseManagerXMLFileHandlerPtr() { return m_XMLFileHandler; }
+
+  // ---- Least forms of neighbours' services, until their issues come --------------------------
+  void KLX_DataBaseManagerPauseTelemetrie(int reason) { m_TelemetryPauseReason = reason; }
+  Q_INVOKABLE void KLX_DataBaseManagerResumeTelemetrie() { m_TelemetryPauseReason = -1; }
+  int KLX_DataBaseManagerTelemetryPauseReason() const { return m_TelemetryPauseReason; }
+  int KLX_DataBaseManagerNeedAnyLastTimerValueDump() { return 0; }
+  int KLX_DataBaseManagerFindFirstVoiceInList(QString) { return -1; }
+  QChar KLX_DataBaseManagerVoiceAlarmDecimalSeparator() const { return m_DecimalSeparator; }
+  int KLX_DataBaseManagerGPSGetSet_Year(int value, int dir) { return GpsField(0, value, dir); }
+  int KLX_DataBaseManagerGPSGetSet_Month(int value, int dir) { return GpsField(1, value, dir); }
+  int KLX_DataBaseManagerGPSGetSet_Day(int value, int dir) { return GpsField(2, value, dir); }
+  int KLX_DataBaseManagerGPSGetSet_Hour(int value, int dir) { return GpsField(3, value, dir); }
+  int KLX_DataBaseManagerGPSGetSet_Minute(int value, int dir) { return GpsField(4, value, dir); }
+  int KLX_DataBaseManagerGPSGetSet_Second(int value, int dir) { return GpsField(5, value, dir); }
+  Q_INVOKABLE int KLX_DataBaseManagerTutorPupilGetSetIsUsed(int item, bool used, int dir, bool update = true);
+  Q_INVOKABLE int KLX_DataBaseManagerTutorPupilGetSetIsEnabled(int item, bool enabled, int dir, bool update = true);
+  Q_INVOKABLE int KLX_DataBaseManagerTutorPupilGetSetVornControl(int item, int control, int dir, bool update = true);
+  Q_INVOKABLE int KLX_DataBaseManagerTutorPupilGetSetExtChannelIndex(int item, int channel, int dir, bool update = true);
+  Q_INVOKABLE int KLX_DataBaseManagerTutorPupilGlobalEnable(bool allow = true, int dir = 0);
+  int KLX_TutorPupilCtrl_ConvertCtrlIDToControlIndex(int control);
+
+ private:
+  void CreateSettingsStores();
+  int InitializeSettingsStores();
+  void FreeSettingsStores();
+  // The stores exist from first use on, so settings given before the
+  // database is brought up are kept.
+  KLX_SystemProperties* SystemStore();
+  KLX_Version* VersionStore();
+  KLX_VornProperties* VornStore();
+  int MarkSystemModified(int dir, bool modify, int result);
+  int GpsField(int field, int value, int dir) {
+    if (!dir) m_GpsDateTime[field] = value;
+    return m_GpsDateTime[field];
+  }
+
+  KLX_SystemProperties* m_SystemProperties = nullptr;
+  KLX_Version* m_Version = nullptr;
+  KLX_VornProperties* m_VornProperties = nullptr;
+  KLX_XMLFileHandler* m_XMLFileHandler = nullptr;
+  std::atomic<bool> m_DateTimeSync{false};
+  std::atomic<int> m_SettingsScreen{0};
+  std::atomic<int> m_CurrentVoiceIndex{0};
+  QChar m_DecimalSeparator{'.'};
+  std::atomic<int> m_TelemetryPauseReason{-1};
+  std::atomic<int> m_GpsDateTime[6] = {};
