@@ -274,16 +274,16 @@ bool KeepOnly(const QString& folder, const QStringList& files) {
 
 // A whole voice of its name stands in the voice folder, as an install
 // leaves one: a folder with the marker written into it last, before it moved
-// in, and every file its checksum list names, each of its listed sum. An
-// empty folder, or one with a part of a voice (a copy cut short, by hand or
-// by a tool, the marker with it or not, a listed file shorter than listed),
-// is none.
+// in, its checksum list whole, and every file the list names, each of its
+// listed sum. An empty folder, or one with a part of a voice (a copy cut
+// short, by hand or by a tool, the marker with it or not, a listed file
+// shorter than listed, the list itself cut off in a line), is none.
 bool VoiceInPlace(const QString& destinationFolder, const QString& voice) {
   const QString place = destinationFolder + voice + QLatin1Char('/');
   const QFileInfo folder(place);
   KLX_MD5 list;
   return !folder.isSymLink() && folder.isDir() && KLX_FileCallsIsPlainFile(place + kInstallSourceFile) &&
-         list.KLX_MD5ReadFile(place + KLX_FileFunctions::kVoiceListName) &&
+         list.KLX_MD5ReadFile(place + KLX_FileFunctions::kVoiceListName) && list.KLX_MD5Whole() &&
          KLX_MD5ListMatches(list, place, QLatin1String(KLX_FileFunctions::kVoiceListName));
 }
 
