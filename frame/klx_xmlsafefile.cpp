@@ -204,9 +204,9 @@ bool KLX_XMLSafeFile::Place() {
 
 int KLX_XMLSafeFile::RemoveLeftovers(const QString& path) {
   const QFileInfo target(path);
-  const QRegularExpression own(QStringLiteral("^%1(%2)[A-Za-z0-9]{%3}$")
+  const QRegularExpression own(QStringLiteral("^%1%2[A-Za-z0-9]{%3}$")
                                    .arg(QRegularExpression::escape(target.fileName()),
-                                        QRegularExpression::escape(QLatin1String(kStagedMarker)) + QStringLiteral("|\\."))
+                                        QRegularExpression::escape(QLatin1String(kStagedMarker)))
                                    .arg(kSuffixLength));
   Staging& staging = TheStaging();
   QMutexLocker lock(&staging.mutex);

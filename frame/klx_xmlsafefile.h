@@ -52,8 +52,8 @@ class KLX_XMLSafeFile {
   bool NoRoom() const { return m_NoRoom; }
 
   // Removes the staged files that interrupted saves of `path` left beside
-  // it (also "<name>.XXXXXX" of earlier versions), and nothing else;
-  // returns how many.
+  // it, and nothing else: no name without the marker, whatever it looks
+  // like, is the writer's. Returns how many.
   static int RemoveLeftovers(const QString& path);
   // A file name a save stages its text under.
   static bool IsStaged(const QString& fileName);
