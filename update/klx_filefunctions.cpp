@@ -43,8 +43,6 @@ const char* const kUnpackFolder = "/.unpacking";
 const char* const kAsideSuffix = ".aside";
 // A folder that stood in the place of a voice set aside, being no whole voice.
 const char* const kStraySuffix = ".stray";
-// What a copy's staged file adds to its name.
-const char* const kTemporarySuffix = KLX_XMLSafeFile::kStagedSuffixForm;
 // unzip is given a minute, and as long again as a slow card (half a MB a
 // second) takes to write what the pack unpacks to.
 constexpr qint64 kUnzipBaseMs = 60000;
@@ -785,7 +783,7 @@ quint64 KLX_FileFunctions::Needed(const KLX_ZipListing& listing, const QString& 
   // The archive's copy and the staged file it is written to
   // ("<name>.~vnXXXXXX") while it is still to come.
   if (more > 0)
-    growth += InBlocks(FatRecords(pack.fileName()) + FatRecords(pack.fileName() + kTemporarySuffix), block);
+    growth += InBlocks(FatRecords(pack.fileName()) + FatRecords(KLX_XMLSafeFile::StagedForm(pack.fileName())), block);
   // In the unpack folder: the folder it is unpacked into, the new voice
   // built in its ".new", and an installed voice set aside. A new unpack
   // folder takes the clusters they fill with its own "." and "..", and an

@@ -688,6 +688,37 @@ class PackageUpdateTest : public QObject {
     QVERIFY2(ReadFile(voices + "anna/voice.conf").contains("name=Anna 2"), ReadFile(voices + "anna/voice.conf").constData());
   }
 
+  // A pack whose name is as long as the card takes (255 characters with
+  // ".zip"; the desktop's file system counts bytes) is copied onto the card
+  // through a staged name that fits too, and installed under its own name.
+  void packsNamedAsLongAsTheCardTakesInstall_data() {
+    QTest::addColumn<QString>("voice");
+    QTest::newRow("241 characters") << QString(241, 'a');
+    QTest::newRow("242 characters") << QString(242, 'b');
+    QTest::newRow("251 characters, 255 with .zip") << QString(251, 'c');
+    QTest::newRow("125 umlauts, 254 bytes with .zip") << QString(125, QChar(0xE4));
+  }
+  void packsNamedAsLongAsTheCardTakesInstall() {
+    QFETCH(QString, voice);
+    PackageRig rig;
+    QVERIFY(rig.Up());
+    const QList<CSimFile> files{{"voice.conf", "name=Anna\n"}, {"data/anna.inf", "anna"}};
+    QVERIFY(rig.PutOnStick(2, {{"Voices/" + voice + ".zip", PackOf(voice, files)}}));
+    const QString voices = rig.names.KLX_FileNameHandlerGetVornSoundVoiceFolderPath();
+    const QString packs = rig.names.KLX_FileNameHandlerGetVoicePackagesFilePath();
+    QStringList installed = VornFileTree(voices);
+    installed << voice + "/" << voice + "/VOICEDATAMD5.txt: " + CSimUpdateServer::ChecksumList(files, false)
+              << voice + "/data/" << voice + "/data/anna.inf: anna"
+              << voice + "/installsrczip.txt: " + packs + voice + ".zip" << voice + "/voice.conf: name=Anna\n";
+    installed.sort();
+
+    QCOMPARE(rig.Start(VT::KLX_TASK_PARA_UPDATE_USB, VT::KLX_LOAD_VOICEPACKS), int(KLX_Done));
+    QCOMPARE(rig.status->Take(), QList<int>({16, 11, 12, 13 + 1 * 256}));
+    QCOMPARE(VornFileTree(voices), installed);
+    QCOMPARE(QDir(packs).entryList(QDir::Files | QDir::Hidden), QStringList{voice + ".zip"});
+    QVERIFY(rig.Reports().isEmpty());
+  }
+
   // A pack of 1.5 MB among three small ones, on a card of 1 MiB:
   // it is left out for room, and the three that fit are installed; the
   // status counts it among the refused, as one the card had no room for.
