@@ -43,14 +43,30 @@ Staging& TheStaging() {
   return staging;
 }
 
+QString NameOf(const QString& path) { return path.mid(path.lastIndexOf(QLatin1Char('/')) + 1); }
+
+// What of a file's name its staged file's name begins with: all of it, or
+// as much as leaves room for the marker and the random part within the 255
+// characters a name may have on the card's FAT (UTF-16 units) and the 255
+// bytes of the desktop's file systems, so that every name that fits there
+// can be written.
+QString StagedStem(const QString& fileName) {
+  constexpr int kNameMax = 255;
+  const int room = kNameMax - int(sizeof(kStagedMarker) - 1) - kSuffixLength;
+  QString stem = fileName.left(room);
+  // Never half a character: no surrogate without its pair.
+  while (!stem.isEmpty() && (stem.at(stem.size() - 1).isHighSurrogate() || QFile::encodeName(stem).size() > room))
+    stem.chop(1);
+  return stem;
+}
+
 QString StagedName(const QString& path) {
   QString suffix = QLatin1String(kStagedMarker);
   for (int i = 0; i < kSuffixLength; ++i)
     suffix += QLatin1Char(kSuffixCharacters[QRandomGenerator::global()->bounded(int(sizeof(kSuffixCharacters) - 1))]);
-  return path + suffix;
+  const QString name = NameOf(path);
+  return path.left(path.size() - name.size()) + StagedStem(name) + suffix;
 }
-
-QString NameOf(const QString& path) { return path.mid(path.lastIndexOf(QLatin1Char('/')) + 1); }
 
 const QRegularExpression& StagedPattern() {
   static const QRegularExpression pattern(
@@ -204,9 +220,9 @@ bool KLX_XMLSafeFile::Place() {
 
 int KLX_XMLSafeFile::RemoveLeftovers(const QString& path) {
   const QFileInfo target(path);
-  const QRegularExpression own(QStringLiteral("^%1(%2)[A-Za-z0-9]{%3}$")
-                                   .arg(QRegularExpression::escape(target.fileName()),
-                                        QRegularExpression::escape(QLatin1String(kStagedMarker)) + QStringLiteral("|\\."))
+  const QRegularExpression own(QStringLiteral("^%1%2[A-Za-z0-9]{%3}$")
+                                   .arg(QRegularExpression::escape(StagedStem(target.fileName())),
+                                        QRegularExpression::escape(QLatin1String(kStagedMarker)))
                                    .arg(kSuffixLength));
   Staging& staging = TheStaging();
   QMutexLocker lock(&staging.mutex);
@@ -214,6 +230,10 @@ int KLX_XMLSafeFile::RemoveLeftovers(const QString& path) {
 }
 
 bool KLX_XMLSafeFile::IsStaged(const QString& fileName) { return StagedPattern().match(fileName).hasMatch(); }
+
+QString KLX_XMLSafeFile::StagedForm(const QString& fileName) {
+  return StagedStem(fileName) + QLatin1String(kStagedMarker) + QString(kSuffixLength, QLatin1Char('X'));
+}
 
 int KLX_XMLSafeFile::RemoveStaged(const QString& folder) {
   const QString key = QDir::cleanPath(folder);

@@ -1,16 +1,16 @@
 #pragma once
 // A file is replaced whole or not at all: it is written to a staged file
-// beside it ("<name>.~vnXXXXXX"), every write checked, its data synced once,
-// renamed over the old one (a link in its place is replaced, not written
-// through) and the folder synced, so a power cut or a full medium during a
-// save leaves the old file in place and one after it the new file. Every
-// file the program writes whole goes through here: the XML files, copies,
-// texts, screenshots. A cut before the rename leaves the staged file
-// behind: the fixed marker "~vn" in its name tells it from any file of the
-// pilot's, and only names that carry it are removed, at the start in the
-// folders the program writes whole, and before the first write of a run to
-// any other folder (to a stick's at each write: another stick may stand in
-// its place). The calls go through KLX_FileCalls.
+// beside it ("<name>.~vnXXXXXX", a long name cut short before the marker),
+// every write checked, its data synced once, renamed over the old one (a link
+// in its place is replaced, not written through) and the folder synced, so a
+// power cut or a full medium during a save leaves the old file in place and
+// one after it the new file. Every file the program writes whole goes through
+// here: the XML files, copies, texts, screenshots. A cut before the rename
+// leaves the staged file behind: the fixed marker "~vn" in its name tells it
+// from any file of the pilot's, and only names that carry it are removed, at
+// the start in the folders the program writes whole, and before the first
+// write of a run to any other folder (to a stick's at each write: another
+// stick may stand in its place). The calls go through KLX_FileCalls.
 #include <QBuffer>
 #include <QByteArray>
 #include <QString>
@@ -52,14 +52,15 @@ class KLX_XMLSafeFile {
   bool NoRoom() const { return m_NoRoom; }
 
   // Removes the staged files that interrupted saves of `path` left beside
-  // it (also "<name>.XXXXXX" of earlier versions), and nothing else;
-  // returns how many.
+  // it, and nothing else: no name without the marker, whatever it looks
+  // like, is the writer's. Returns how many.
   static int RemoveLeftovers(const QString& path);
   // A file name a save stages its text under.
   static bool IsStaged(const QString& fileName);
-  // What a staged file's name adds to its file's, in length: the marker
-  // and the random part.
-  static constexpr const char* kStagedSuffixForm = ".~vnXXXXXX";
+  // The name a file of `fileName` is staged under, its random part as
+  // "XXXXXX": the name itself (cut short where the whole staged name would
+  // not fit in 255 characters or bytes), the marker and the random part.
+  static QString StagedForm(const QString& fileName);
   // Removes the staged files that interrupted saves left in `folder` (none
   // that a save is writing now), and nothing else; returns how many. The
   // folder counts as cleared for the writes that follow.

@@ -43,8 +43,6 @@ const char* const kUnpackFolder = "/.unpacking";
 const char* const kAsideSuffix = ".aside";
 // A folder that stood in the place of a voice set aside, being no whole voice.
 const char* const kStraySuffix = ".stray";
-// What a copy's staged file adds to its name.
-const char* const kTemporarySuffix = KLX_XMLSafeFile::kStagedSuffixForm;
 // unzip is given a minute, and as long again as a slow card (half a MB a
 // second) takes to write what the pack unpacks to.
 constexpr qint64 kUnzipBaseMs = 60000;
@@ -274,16 +272,16 @@ bool KeepOnly(const QString& folder, const QStringList& files) {
 
 // A whole voice of its name stands in the voice folder, as an install
 // leaves one: a folder with the marker written into it last, before it moved
-// in, and every file its checksum list names, each of its listed sum. An
-// empty folder, or one with a part of a voice (a copy cut short, by hand or
-// by a tool, the marker with it or not, a listed file shorter than listed),
-// is none.
+// in, its checksum list whole, and every file the list names, each of its
+// listed sum. An empty folder, or one with a part of a voice (a copy cut
+// short, by hand or by a tool, the marker with it or not, a listed file
+// shorter than listed, the list itself cut off in a line), is none.
 bool VoiceInPlace(const QString& destinationFolder, const QString& voice) {
   const QString place = destinationFolder + voice + QLatin1Char('/');
   const QFileInfo folder(place);
   KLX_MD5 list;
   return !folder.isSymLink() && folder.isDir() && KLX_FileCallsIsPlainFile(place + kInstallSourceFile) &&
-         list.KLX_MD5ReadFile(place + KLX_FileFunctions::kVoiceListName) &&
+         list.KLX_MD5ReadFile(place + KLX_FileFunctions::kVoiceListName) && list.KLX_MD5Whole() &&
          KLX_MD5ListMatches(list, place, QLatin1String(KLX_FileFunctions::kVoiceListName));
 }
 
@@ -785,7 +783,7 @@ quint64 KLX_FileFunctions::Needed(const KLX_ZipListing& listing, const QString& 
   // The archive's copy and the staged file it is written to
   // ("<name>.~vnXXXXXX") while it is still to come.
   if (more > 0)
-    growth += InBlocks(FatRecords(pack.fileName()) + FatRecords(pack.fileName() + kTemporarySuffix), block);
+    growth += InBlocks(FatRecords(pack.fileName()) + FatRecords(KLX_XMLSafeFile::StagedForm(pack.fileName())), block);
   // In the unpack folder: the folder it is unpacked into, the new voice
   // built in its ".new", and an installed voice set aside. A new unpack
   // folder takes the clusters they fill with its own "." and "..", and an

@@ -37,15 +37,20 @@ int KLX_MD5::KLX_MD5CountEntries(const QByteArray& text) {
 
 bool KLX_MD5::KLX_MD5ReadFile(const QString& path) {
   m_Count = 0;
+  m_Whole = false;
   QFile file(path);
   if (!file.open(QIODevice::ReadOnly)) return false;
   int found = 0;
+  bool whole = true;
   md5Data read[kMaxEntries];
   while (!file.atEnd()) {
     const QByteArray line = file.readLine();
     int blank = 0;
     int separator = 0;
-    if (!IsEntry(line, &blank, &separator)) continue;
+    if (!IsEntry(line, &blank, &separator)) {
+      whole = whole && line.trimmed().isEmpty();
+      continue;
+    }
     const QByteArray stripped = WithoutLineEnd(line);
     if (found == kMaxEntries) {
       qWarning("checksum list %s names more than %d files: refused", qPrintable(path), kMaxEntries);
@@ -57,6 +62,7 @@ bool KLX_MD5::KLX_MD5ReadFile(const QString& path) {
   }
   for (int i = 0; i < found; ++i) m_Data[i] = read[i];
   m_Count = found;
+  m_Whole = whole;
   return true;
 }
 

@@ -16,10 +16,16 @@ class KLX_MD5 {
     QString checkSum;
   };
 
-  // Replaces the table with the list's entries. A list that cannot be
-  // opened, or that names more files than the table holds, leaves the table
-  // empty and answers false: a package is never checked on part of its list.
+  // Replaces the table with the list's entries; a line that names no file
+  // (the size and version lines of the server's lists) is passed over. A
+  // list that cannot be opened, or that names more files than the table
+  // holds, leaves the table empty and answers false: a package is never
+  // checked on part of its list.
   bool KLX_MD5ReadFile(const QString& path);
+  // Every line of the list read that holds anything named a file: a list
+  // cut off in the middle of a line names fewer files than it was made for,
+  // and no file after the cut would be checked.
+  bool KLX_MD5Whole() const { return m_Whole; }
   // How many entries a list's text names, as KLX_MD5ReadFile counts them.
   static int KLX_MD5CountEntries(const QByteArray& text);
   int32_t KLX_MD5GetCount() const { return m_Count; }
@@ -36,6 +42,7 @@ class KLX_MD5 {
 
  private:
   int32_t m_Count = 0;
+  bool m_Whole = false;
   md5Data m_Data[kMaxEntries];
 };
 

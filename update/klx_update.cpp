@@ -523,6 +523,14 @@ QString KLX_Update::InstallPack(int index, bool* unzipping) {
              qUtf8Printable(m_Names.KLX_FileNameHandlerGetVoicePackagesFilePath() + name));
     return kCheckReason;
   }
+  // A list with a line that names no file (cut off in it) may leave files
+  // unchecked, and a voice installed with it counts as none: its old
+  // version, set aside, would be put back over it.
+  if (!m_MD5.KLX_MD5Whole()) {
+    qWarning("voice pack %s.zip has a checksum list with a line that names no file: refused",
+             qUtf8Printable(m_Names.KLX_FileNameHandlerGetVoicePackagesFilePath() + name));
+    return kCheckReason;
+  }
   if (!m_Files.KLX_FileFunctionsInstallUnzipped(index, ListedFiles())) {
     qWarning("voice pack %s could not be installed",
              qUtf8Printable(m_Names.KLX_FileNameHandlerGetVornSoundVoiceFolderPath() + name));

@@ -424,7 +424,8 @@ class TestStartup : public QObject {
                              card + "Update/KLX32LinuxApp.~vnAbCdEf",
                              card + "Vornstate/Vornstate.xml.~vnAbCdEf"};
     const QStringList pilots{card + "Model/Plane/x", card + "Model/Plane/x.AbCdEf", card + "Model/Plane/x.~vn",
-                             card + "Update/Pkgs/anna.zip.AbCdEf"};
+                             card + "Update/Pkgs/anna.zip.AbCdEf", card + "Model/Plane/Glider.xml.backup",
+                             card + "System/System.xml.old001", card + "Vornstate/Vornstate.xml.backup"};
     for (const QString& file : staged + pilots) QVERIFY(WriteFile(file, "left"));
     QCOMPARE(s.Start(), KLX_Ok);
     for (const QString& file : staged) QVERIFY2(!QFileInfo::exists(file), qPrintable(file));

@@ -5,6 +5,7 @@
 #include <QtTest>
 
 #include "frame_services/frame_services_fixture.h"
+#include "frame/klx_xmlsafefile.h"
 #include "platform/klx_commandrunner.h"
 #include "sim/csimupdateserver.h"
 #include "support/vorn_testroot.h"
@@ -408,6 +409,45 @@ class FileFunctionsTest : public QObject {
     QVERIFY(WriteFile(dst + "log.txt.~vnAbCdEf", "cut"));
     QVERIFY(f.KLX_FileFunctionsCopyFileToFolder("model.bin", m_Src, "copy.bin", dst));
     QCOMPARE(QFileInfo::exists(dst + "log.txt.~vnAbCdEf"), !eachWrite);
+  }
+
+  // A file named as long as the card takes a name is written under a staged
+  // name that fits as well: its own, cut short where need be, then the
+  // marker and six random characters, within 255 characters (the card's
+  // FAT counts them) and 255 bytes (the desktop's file system counts
+  // these). What a cut copy left is found by the cleanup of that file's
+  // leftovers; a full medium leaves the old file and nothing staged.
+  void aLongNameIsStagedWithinTheNameLimit_data() {
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<QString>("stem");  // what of it the staged name keeps
+    QTest::newRow("245 characters") << QString(241, 'a') + ".zip" << QString(241, 'a') + ".zip";
+    QTest::newRow("246 characters") << QString(242, 'b') + ".zip" << QString(242, 'b') + ".zi";
+    QTest::newRow("255 characters") << QString(251, 'c') + ".zip" << QString(245, 'c');
+    QTest::newRow("125 umlauts, 254 bytes") << QString(125, QChar(0xE4)) + ".zip" << QString(122, QChar(0xE4));
+  }
+  void aLongNameIsStagedWithinTheNameLimit() {
+    QFETCH(QString, name);
+    QFETCH(QString, stem);
+    QVERIFY(WriteFile(m_Src + name, "new pack") && WriteFile(m_Dst + name, "old pack"));
+    KLX_FileFunctions f;
+    KLX_XMLSafeFile::SetBeforeRenameHook([](const QString&) { return false; });
+    QVERIFY(!f.KLX_FileFunctionsCopyFileToFolder(name, m_Src, name, m_Dst));
+    KLX_XMLSafeFile::SetBeforeRenameHook(nullptr);
+    QStringList staged = QDir(m_Dst).entryList(QDir::Files | QDir::Hidden);
+    QVERIFY(staged.removeOne(name));
+    QCOMPARE(staged.size(), 1);
+    QVERIFY2(QRegularExpression("^" + QRegularExpression::escape(stem) + "\\.~vn[A-Za-z0-9]{6}$").match(staged[0]).hasMatch(),
+             qPrintable(staged[0]));
+    QCOMPARE(KLX_XMLSafeFile::RemoveLeftovers(m_Dst + name), 1);
+    QCOMPARE(VornFileTree(m_Dst), QStringList{name + ": old pack"});
+    {
+      VornFullMedium medium(0);
+      QVERIFY(!f.KLX_FileFunctionsCopyFileToFolder(name, m_Src, name, m_Dst));
+    }
+    QVERIFY(f.KLX_FileFunctionsLastCopyNoRoom());
+    QCOMPARE(VornFileTree(m_Dst), QStringList{name + ": old pack"});
+    QVERIFY(f.KLX_FileFunctionsCopyFileToFolder(name, m_Src, name, m_Dst));
+    QCOMPARE(VornFileTree(m_Dst), QStringList{name + ": new pack"});
   }
 
   // The copy's rename, or the folder's sync after it, finds no room for

@@ -13,6 +13,17 @@
 class TestSafeSave : public QObject {
   Q_OBJECT
 
+  // A row's file: "model" (Glider), "system" or "state"; and its save.
+  static QString PathOf(const QString& file) {
+    return file == "model" ? ModelFileFixture::Path()
+           : file == "system" ? SettingsFixture::SystemFile() : SettingsFixture::StateFile();
+  }
+  static int Save(ModelFileFixture& fx, const QString& file) {
+    KLX_XMLFileHandler* files = fx.db.KLX_DataBaseManagerXMLFileHandlerPtr();
+    if (file == "model") return fx.Save();
+    return file == "system" ? files->KLX_XMLFileHandlerWriteSystemFile() : files->KLX_XMLFileHandlerWriteSysProcessStateFile();
+  }
+
  private slots:
   // Every state a power cut may leave after each file call of a save: the
   // file is the old one or the new one, whole, and once the save reported
@@ -37,13 +48,8 @@ class TestSafeSave : public QObject {
     QFETCH(QStringList, calls);
     QFETCH(bool, lasts);
     ModelFileFixture fx;
-    KLX_XMLFileHandler* files = fx.db.KLX_DataBaseManagerXMLFileHandlerPtr();
-    const QString path = file == "model" ? ModelFileFixture::Path()
-                         : file == "system" ? SettingsFixture::SystemFile() : SettingsFixture::StateFile();
-    const auto save = [&] {
-      if (file == "model") return fx.Save();
-      return file == "system" ? files->KLX_XMLFileHandlerWriteSystemFile() : files->KLX_XMLFileHandlerWriteSysProcessStateFile();
-    };
+    const QString path = PathOf(file);
+    const auto save = [&] { return Save(fx, file); };
     VornErrorWatch watch;
     QCOMPARE(save(), int(KLX_Ok));
     const QByteArray old = SettingsFixture::Read(path);
@@ -126,6 +132,46 @@ class TestSafeSave : public QObject {
     // Only a save that reached the file counts its bytes.
     QCOMPARE(watch.TakeCodes(), QList<unsigned>{0x515CC});
     QCOMPARE(QDir(ModelFileFixture::Folder()).entryList(QDir::Files | QDir::Hidden), QStringList{"Glider.xml"});
+  }
+
+  // Files the pilot keeps beside a model file or a settings file, however
+  // like an earlier version's staged names they look, survive its save and
+  // the read at the start; only a name with the writer's marker goes.
+  void thePilotsFilesBesideAFileStay_data() {
+    QTest::addColumn<QString>("file");
+    QTest::addColumn<bool>("read");
+    QTest::newRow("model file, saved") << "model" << false;
+    QTest::newRow("System.xml, saved") << "system" << false;
+    QTest::newRow("System.xml, read at the start") << "system" << true;
+    QTest::newRow("Vornstate.xml, saved") << "state" << false;
+    QTest::newRow("Vornstate.xml, read at the start") << "state" << true;
+  }
+  void thePilotsFilesBesideAFileStay() {
+    QFETCH(QString, file);
+    QFETCH(bool, read);
+    ModelFileFixture fx;
+    KLX_XMLFileHandler* files = fx.db.KLX_DataBaseManagerXMLFileHandlerPtr();
+    const QString path = PathOf(file);
+    const QString folder = QFileInfo(path).path() + "/";
+    const QString name = QFileInfo(path).fileName();
+    const auto step = [&] {
+      if (!read) return Save(fx, file);
+      return file == "system" ? files->KLX_XMLFileHandlerReadSystemFile() : files->KLX_XMLFileHandlerReadSysProcessStateFile();
+    };
+    VornErrorWatch watch;
+    QCOMPARE(step(), int(KLX_Ok));
+    QStringList kept{name};
+    for (const char* suffix : {".backup", ".old001", ".before", ".201224", ".v2copy", ".bak", ".orig"})
+      kept << name + suffix;
+    kept << "x.AbCdEf" << "notes.new.abc123" << "x.~vnq";
+    for (const QString& other : kept.mid(1)) QVERIFY(SettingsFixture::Write(folder + other, "the pilot's"));
+    QVERIFY(SettingsFixture::Write(folder + name + ".~vnAbCdEf", "left by a cut save"));
+    QCOMPARE(step(), int(KLX_Ok));
+    kept.sort();
+    QCOMPARE(QDir(folder).entryList(QDir::Files | QDir::Hidden, QDir::Name), kept);
+    for (const QString& other : kept)
+      if (other != name) QCOMPARE(SettingsFixture::Read(folder + other), QByteArray("the pilot's"));
+    watch.Clear();
   }
 
   // A save of the model its file holds already makes no file call, so a

@@ -654,33 +654,69 @@ class PackageUpdateTest : public QObject {
     QCOMPARE(rig.status->Take(), states);
   }
 
-  // Three voice packs of which one fails its own checksum list: that one is
-  // removed, the two others are installed; the status counts both (installed
-  // in the low byte, refused above it).
+  // Four voice packs of which two fail their own checksum lists (a file
+  // damaged on the way; a list cut off in the middle of a line, which names
+  // fewer files): those are removed, the two others are installed; the
+  // status counts both (installed in the low byte, refused above it).
   void voicePacks() {
     PackageRig rig;
     QVERIFY(rig.Up());
+    const QByteArray cut = CSimUpdateServer::ChecksumList({{"voice.conf", "dora"}, {"hello.wav", "hallo"}}, false);
+    const QByteArray dora = CSimUpdateServer::Zip(
+        {{"dora/VOICEDATAMD5.txt", cut.left(cut.indexOf('\n') + 11)}, {"dora/voice.conf", "dora"}, {"dora/hello.wav", "hal"}});
     QVERIFY(rig.PutOnStick(2, {{"Voices/anna.zip", CSimUpdateServer::VoicePack("anna", "de", "Anna", "de")},
                                {"Voices/bert.zip", CSimUpdateServer::VoicePack("bert", "en", "Bert", "en", true)},
-                               {"Voices/cleo.zip", CSimUpdateServer::VoicePack("cleo", "fr", "Cleo", "fr")}}));
+                               {"Voices/cleo.zip", CSimUpdateServer::VoicePack("cleo", "fr", "Cleo", "fr")},
+                               {"Voices/dora.zip", dora}}));
     const QString voices = rig.names.KLX_FileNameHandlerGetVornSoundVoiceFolderPath();
     const QStringList before = QDir(voices).entryList(QDir::Dirs | QDir::NoDotAndDotDot, QDir::Name);
 
     QCOMPARE(rig.Start(VT::KLX_TASK_PARA_UPDATE_USB, VT::KLX_LOAD_VOICEPACKS), int(KLX_Done));
-    QCOMPARE(rig.status->Take(), QList<int>({16, 11, 12, 13 + (2 | 1 << 8) * 256}));
+    QCOMPARE(rig.status->Take(), QList<int>({16, 11, 12, 13 + (2 | 2 << 8) * 256}));
     const QStringList after = QDir(voices).entryList(QDir::Dirs | QDir::NoDotAndDotDot, QDir::Name);
     QVERIFY(after.contains("anna") && after.contains("cleo"));
-    QVERIFY(!after.contains("bert"));
+    QVERIFY(!after.contains("bert") && !after.contains("dora"));
     QCOMPARE(after.size(), before.size() + 2);
     QVERIFY(rig.Reports().isEmpty());
 
     // A new version of an installed voice replaces it, though the card
     // keeps the old one's pack.
     QVERIFY(rig.PutOnStick(2, {{"Voices/anna.zip", CSimUpdateServer::VoicePack("anna", "de", "Anna 2", "de")}}));
-    QVERIFY(QFile::remove(rig.Stick(2) + "Voices/bert.zip") && QFile::remove(rig.Stick(2) + "Voices/cleo.zip"));
+    for (const char* other : {"bert", "cleo", "dora"}) QVERIFY(QFile::remove(rig.Stick(2) + "Voices/" + other + ".zip"));
     QCOMPARE(rig.Start(VT::KLX_TASK_PARA_UPDATE_USB, VT::KLX_LOAD_VOICEPACKS), int(KLX_Done));
     QCOMPARE(rig.status->Take(), QList<int>({16, 11, 12, 13 + 1 * 256}));
     QVERIFY2(ReadFile(voices + "anna/voice.conf").contains("name=Anna 2"), ReadFile(voices + "anna/voice.conf").constData());
+  }
+
+  // A pack whose name is as long as the card takes (255 characters with
+  // ".zip"; the desktop's file system counts bytes) is copied onto the card
+  // through a staged name that fits too, and installed under its own name.
+  void packsNamedAsLongAsTheCardTakesInstall_data() {
+    QTest::addColumn<QString>("voice");
+    QTest::newRow("241 characters") << QString(241, 'a');
+    QTest::newRow("242 characters") << QString(242, 'b');
+    QTest::newRow("251 characters, 255 with .zip") << QString(251, 'c');
+    QTest::newRow("125 umlauts, 254 bytes with .zip") << QString(125, QChar(0xE4));
+  }
+  void packsNamedAsLongAsTheCardTakesInstall() {
+    QFETCH(QString, voice);
+    PackageRig rig;
+    QVERIFY(rig.Up());
+    const QList<CSimFile> files{{"voice.conf", "name=Anna\n"}, {"data/anna.inf", "anna"}};
+    QVERIFY(rig.PutOnStick(2, {{"Voices/" + voice + ".zip", PackOf(voice, files)}}));
+    const QString voices = rig.names.KLX_FileNameHandlerGetVornSoundVoiceFolderPath();
+    const QString packs = rig.names.KLX_FileNameHandlerGetVoicePackagesFilePath();
+    QStringList installed = VornFileTree(voices);
+    installed << voice + "/" << voice + "/VOICEDATAMD5.txt: " + CSimUpdateServer::ChecksumList(files, false)
+              << voice + "/data/" << voice + "/data/anna.inf: anna"
+              << voice + "/installsrczip.txt: " + packs + voice + ".zip" << voice + "/voice.conf: name=Anna\n";
+    installed.sort();
+
+    QCOMPARE(rig.Start(VT::KLX_TASK_PARA_UPDATE_USB, VT::KLX_LOAD_VOICEPACKS), int(KLX_Done));
+    QCOMPARE(rig.status->Take(), QList<int>({16, 11, 12, 13 + 1 * 256}));
+    QCOMPARE(VornFileTree(voices), installed);
+    QCOMPARE(QDir(packs).entryList(QDir::Files | QDir::Hidden), QStringList{voice + ".zip"});
+    QVERIFY(rig.Reports().isEmpty());
   }
 
   // A pack of 1.5 MB among three small ones, on a card of 1 MiB:
@@ -1067,35 +1103,50 @@ class PackageUpdateTest : public QObject {
 
   // A voice that an install cut short left aside, and in its place a folder
   // made since that holds no whole voice (a copy cut short, the install's
-  // marker in it or not, a listed file short of its sum): the voice is put
+  // marker in it or not, a listed file short of its sum, a checksum list cut
+  // off in the middle of a line, which names fewer files): the voice is put
   // back and the folder removed, as the log says. Where its new version
   // stands whole (the marker the install writes last, and every file its
   // checksum list names, each of its sum), the old one goes.
   void aVoiceAsideIsNotLostToAStrayFolder_data() {
     QTest::addColumn<QStringList>("inPlace");  // what the folder in its place holds
     QTest::addColumn<QByteArray>("conf");      // its voice.conf, listed as "new"
+    QTest::addColumn<QByteArray>("list");      // its checksum list
     QTest::addColumn<bool>("putBack");
     QTest::addColumn<QStringList>("told");
     const QString putBack = "voice anna put back: the install of its new version was cut short";
     const QString removed = "voice anna: the folder that stood in its place held no whole voice (%1 entries) and is removed";
-    QTest::newRow("an empty folder") << QStringList() << QByteArray("new") << true
+    const QByteArray listed = CSimUpdateServer::ChecksumList({{"voice.conf", "new"}}, false);
+    QTest::newRow("an empty folder") << QStringList() << QByteArray("new") << listed << true
                                      << QStringList{putBack, removed.arg(0)};
-    QTest::newRow("a folder with voice.conf alone") << QStringList{"voice.conf"} << QByteArray("new") << true
+    QTest::newRow("a folder with voice.conf alone") << QStringList{"voice.conf"} << QByteArray("new") << listed << true
                                                     << QStringList{putBack, removed.arg(1)};
-    QTest::newRow("the marker alone") << QStringList{"installsrczip.txt"} << QByteArray("new") << true
+    QTest::newRow("the marker alone") << QStringList{"installsrczip.txt"} << QByteArray("new") << listed << true
                                       << QStringList{putBack, removed.arg(1)};
     QTest::newRow("voice.conf and the marker") << QStringList{"voice.conf", "installsrczip.txt"} << QByteArray("new")
-                                               << true << QStringList{putBack, removed.arg(2)};
+                                               << listed << true << QStringList{putBack, removed.arg(2)};
+    const QStringList whole{"voice.conf", "VOICEDATAMD5.txt", "installsrczip.txt"};
     // A hand copy cut off: all there, but a listed file short of its sum.
     QTest::newRow("its new version, voice.conf cut short")
-        << QStringList{"voice.conf", "VOICEDATAMD5.txt", "installsrczip.txt"} << QByteArray("ne") << true
-        << QStringList{putBack, removed.arg(3)};
-    QTest::newRow("its new version") << QStringList{"voice.conf", "VOICEDATAMD5.txt", "installsrczip.txt"}
-                                     << QByteArray("new") << false << QStringList();
+        << whole << QByteArray("ne") << listed << true << QStringList{putBack, removed.arg(3)};
+    // Its list names hello.wav after voice.conf, and is cut off in that
+    // line: in its digest, or before its name; hello.wav is not there or cut
+    // short as well.
+    const QByteArray both = CSimUpdateServer::ChecksumList({{"voice.conf", "new"}, {"hello.wav", "hallo"}}, false);
+    for (const int cut : {listed.size() + 10, listed.size() + 34}) {
+      const char* where = cut == listed.size() + 10 ? "in a digest" : "before a name";
+      QTest::addRow("its list cut %s, hello.wav missing", where)
+          << whole << QByteArray("new") << both.left(cut) << true << QStringList{putBack, removed.arg(3)};
+      QTest::addRow("its list cut %s, hello.wav cut short", where)
+          << QStringList(whole + QStringList{"hello.wav"}) << QByteArray("new") << both.left(cut) << true
+          << QStringList{putBack, removed.arg(4)};
+    }
+    QTest::newRow("its new version") << whole << QByteArray("new") << listed << false << QStringList();
   }
   void aVoiceAsideIsNotLostToAStrayFolder() {
     QFETCH(QStringList, inPlace);
     QFETCH(QByteArray, conf);
+    QFETCH(QByteArray, list);
     QFETCH(bool, putBack);
     QFETCH(QStringList, told);
     PackageRig rig;
@@ -1107,12 +1158,11 @@ class PackageUpdateTest : public QObject {
             WriteFile(unpacking + "/anna.aside/installsrczip.txt", "/Vorn/Update/Pkgs/anna.zip"));
     const QStringList old = VornFileTree(unpacking + "/anna.aside");
     QVERIFY(QDir().mkpath(voices + "anna"));
-    // Its list names voice.conf.
     for (const QString& file : inPlace)
-      QVERIFY(WriteFile(voices + "anna/" + file,
-                        file == "VOICEDATAMD5.txt" ? CSimUpdateServer::ChecksumList({{"voice.conf", "new"}}, false)
-                        : file == "voice.conf"     ? conf
-                                                   : QByteArray("new")));
+      QVERIFY(WriteFile(voices + "anna/" + file, file == "VOICEDATAMD5.txt" ? list
+                                                 : file == "voice.conf"     ? conf
+                                                 : file == "hello.wav"      ? QByteArray("hal")
+                                                                            : QByteArray("new")));
     const QStringList placed = VornFileTree(voices + "anna");
     QVERIFY(rig.PutOnStick(2, {{"Voices/bert.zip", CSimUpdateServer::VoicePack("bert", "en", "Bert", "en")}}));
 
