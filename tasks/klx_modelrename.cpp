@@ -58,10 +58,12 @@ int KLX_ModelRename::KLX_ModelRenameHandleProgress() {
     result = RenameFolder();
   else
     KLXErrorHandler.RegisterError(kErrMode, QString());
-  // The saver may write again, and is asked to do so at once, with the
-  // timers' kept values: a load may follow.
+  // The saver may write again, and after a rename is asked to do so at
+  // once, with the timers' kept values: a load may follow. A rename that
+  // failed left the model as it was: a pass now would only put its own
+  // reports after the rename's, which the screen reads as the task's.
   GivePermissionBack();
-  m_Db->KLX_DataBaseManagerForceSavingXMLFilesDumpTimers(false);
+  if (result == KLX_Done) m_Db->KLX_DataBaseManagerForceSavingXMLFilesDumpTimers(false);
   if (result == KLX_Done) KLXErrorHandler.RegisterError(kHintRenamed, QStringLiteral("Model is renamed in ") + renamedIn);
   return result;
 }

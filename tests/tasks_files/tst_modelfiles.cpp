@@ -276,6 +276,8 @@ class ModelFilesTest : public QObject {
     QCOMPARE(VornFileTree(c.Root() + "/Vorn/Model"), before);
     QCOMPARE(c.fx.db.KLX_DataBaseManagerGetModelModifyFlag(), unsaved != 0);
     QCOMPARE(c.fx.db.KLX_DataBaseManagerTakeModelChangeKinds(), unsaved);
+    // No save asked for: its reports would come after the rename's.
+    QVERIFY(!c.fx.db.KLX_DatabaseManagerXMLFileSaverPtr()->KLX_XMLFileSaverDumpPending());
   }
 
   // Every failed end of a model copy tells the screen what failed, in words
