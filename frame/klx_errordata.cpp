@@ -1,6 +1,7 @@
 #include "frame/klx_errordata.h"
 
 #include "frame/klx_copyerrors.h"
+#include "frame/klx_renameerrors.h"
 
 KLX_ErrorData::KLX_ErrorData(QObject* parent)
     : QObject(parent), m_Texts(kTables * kModules * kNumbers, nullptr) {
@@ -26,6 +27,9 @@ KLX_ErrorData::KLX_ErrorData(QObject* parent)
   // the copy task's the stick or a folder it was given.
   Set(0x40, 10, QT_TR_NOOP("Not enough memory on the SD card \u2013 cannot copy!"));
   Set(0x46, 14, QT_TR_NOOP("Not enough memory on the target \u2013 cannot copy!"));
+  // A rename that could not be written keeps the model's old name.
+  SetCode(KLX_RenameError::kNoRoom, QT_TR_NOOP("Not enough memory on the SD card \u2013 cannot rename!"));
+  SetCode(KLX_RenameError::kFailed, QT_TR_NOOP("The model or folder could not be renamed!"));
   // Every other end of these copies says what failed: no box without a text.
   using namespace KLX_CopyError;
   SetCode(kModelNoSdCard, QT_TR_NOOP("No usable SD card \u2013 cannot copy!"));

@@ -506,8 +506,8 @@
   KLX_SerFuncMatrix m_SerFuncMatrix;
 
   std::atomic<int> m_SavedStartupPhase{0};
-  // The model's mark an update's begin took, for its end to give back.
-  std::atomic<bool> m_UpdateHeldModelMark{false};
+  // The model's kinds of change an update's begin took, for its end to give back.
+  std::atomic<int> m_UpdateHeldModelChanges{0};
   std::atomic<int> m_ModelLoadState{0};
   std::atomic<int> m_LastUpdateStatus{0};
   std::atomic<bool> m_ControlsLocked{false};

@@ -79,7 +79,9 @@
 
   // Names and aliases of every widget sensor and value in use taken anew
   // from the sensor table (with aliasOnly only the aliases); marks the model
-  // modified when that changed any; 1.
+  // modified when that changed any: as the pilot's edit with aliasOnly (the
+  // screen's refresh after his alias), else as the program's own (a
+  // capture's); 1.
   Q_INVOKABLE int KLX_DataBaseManagerGUITelemetryUpdateWidgetList(bool aliasOnly = false);
   // A sensor moved to another address: every widget that shows it follows; 1.
   int KLX_DataBaseManagerTelemetrieMoveSensor(unsigned char from, unsigned char to);

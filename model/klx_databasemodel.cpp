@@ -258,15 +258,15 @@ void KLX_DataBaseManager::KLX_DataBaseManagerTutorPupilMarkTutorPupil(bool modif
 void KLX_DataBaseManager::KLX_DataBaseManagerUpdateBegin() {
   m_SavedStartupPhase = m_StartupPhase.load();
   m_StartupPhase = kPhaseModelUpdate;
-  if (KLX_DataBaseManagerTakeModelModifyFlag()) m_UpdateHeldModelMark = true;
+  m_UpdateHeldModelChanges |= KLX_DataBaseManagerHoldModelChanges();
   if (m_Runtime) m_Runtime->KLX_RuntimeDatabaseManagerStopProcessing();
 }
 
 void KLX_DataBaseManager::KLX_DataBaseManagerUpdateEnd() {
   const int saved = m_SavedStartupPhase.exchange(0);
   if (saved != 0) m_StartupPhase = saved;
-  // Given back with the kinds of change it held, which stayed marked.
-  if (m_UpdateHeldModelMark.exchange(false)) m_modeldatamodified = true;
+  // Given back with the kinds of change it held.
+  KLX_DataBaseManagerGiveBackModelChanges(m_UpdateHeldModelChanges.exchange(0));
   // The reset empties the engine's block; the pending marks refill it.
   if (m_Runtime) m_Runtime->KLX_RuntimeDatabaseManagerStartProcessing(true);
 }

@@ -265,7 +265,8 @@ int KLX_DataBaseManager::KLX_DataBaseManagerGUITelemetryUpdateWidgetList(bool al
         }
         if (alias.isEmpty() && !name.isEmpty()) {
           alias = name;
-          KLX_DataBaseManagerTelemetrieGetSetSensorAlias(address, alias, AtomicDirSet, true);
+          KLX_DataBaseManagerTelemetrieGetSetSensorAlias(address, alias, AtomicDirSet, false);
+          changed = true;
         }
         if (!name.isEmpty())
           update(pages.KLX_GUITelemetrieGetSet_Element_SensorAlias(p, e, s, QString(), get), alias, [&](const QString& t) {
@@ -284,7 +285,8 @@ int KLX_DataBaseManager::KLX_DataBaseManagerGUITelemetryUpdateWidgetList(bool al
           }
           if (valueAlias.isEmpty() && !name.isEmpty()) {
             valueAlias = label;
-            KLX_DataBaseManagerTelemetrieGetSetSlaveAlias(address, index, valueAlias, AtomicDirSet, true);
+            KLX_DataBaseManagerTelemetrieGetSetSlaveAlias(address, index, valueAlias, AtomicDirSet, false);
+            changed = true;
           }
           if (!name.isEmpty())
             update(pages.KLX_GUITelemetrieGetSet_Element_Slave_SlaveAlias(p, e, s, v, QString(), get), valueAlias,
@@ -293,7 +295,11 @@ int KLX_DataBaseManager::KLX_DataBaseManagerGUITelemetryUpdateWidgetList(bool al
       }
     }
   }
-  if (changed) KLX_DataBaseManagerSetModelModifyFlag(true);
+  // What a capture brings (the names its sensors give, taken as aliases) is
+  // the program's own change; the aliases' refresh follows the pilot's
+  // alias.
+  if (changed && aliasOnly) KLX_DataBaseManagerSetModelModifyFlag(true);
+  if (changed && !aliasOnly) KLX_DataBaseManagerMarkModelOwnChange();
   return KLX_Ok;
 }
 

@@ -4,15 +4,16 @@
 #include <QFile>
 #include <QFileInfo>
 
+#include "frame/klx_databasevalues.h"
 #include "frame/klx_errorhandler.h"
 #include "frame/klx_filecalls.h"
+#include "frame/klx_renameerrors.h"
 #include "model/klx_databasemanager.h"
 
 namespace {
 constexpr unsigned kErrInit = 0x23501;
 constexpr unsigned kErrNoSdCard = 0x23502;
 constexpr unsigned kErrMode = 0x23503;
-constexpr unsigned kErrRename = 0x23504;
 constexpr unsigned kErrUnsave = 0x23505;
 constexpr unsigned kHintRenamed = 0x43506;
 constexpr unsigned kHintDone = 0x43507;
@@ -57,10 +58,12 @@ int KLX_ModelRename::KLX_ModelRenameHandleProgress() {
     result = RenameFolder();
   else
     KLXErrorHandler.RegisterError(kErrMode, QString());
-  // The saver may write again, and is asked to do so at once, with the
-  // timers' kept values: a load may follow.
+  // The saver may write again, and after a rename is asked to do so at
+  // once, with the timers' kept values: a load may follow. A rename that
+  // failed left the model as it was: a pass now would only put its own
+  // reports after the rename's, which the screen reads as the task's.
   GivePermissionBack();
-  m_Db->KLX_DataBaseManagerForceSavingXMLFilesDumpTimers(false);
+  if (result == KLX_Done) m_Db->KLX_DataBaseManagerForceSavingXMLFilesDumpTimers(false);
   if (result == KLX_Done) KLXErrorHandler.RegisterError(kHintRenamed, QStringLiteral("Model is renamed in ") + renamedIn);
   return result;
 }
@@ -112,7 +115,6 @@ int KLX_ModelRename::RenameModel(QString* renamedIn) {
 
   m_Db->KLX_DataBaseManagerVornPropertiesGetSet_ModelName(newName, AtomicDirSet, true);
   KLX_ModelRenameSetModelFolderName(QDir::cleanPath(folder));
-  m_Db->KLX_DataBaseManagerSetModelModifyFlag(true);
   m_Db->KLX_DataBaseManagerSetVornModifyFlag(true);
   // The new file and "Vornstate.xml" naming it are on the card before the
   // old file goes: a power cut at any moment leaves a model file that
@@ -121,9 +123,15 @@ int KLX_ModelRename::RenameModel(QString* renamedIn) {
     m_Db->KLX_DataBaseManagerVornPropertiesGetSet_ModelName(oldName, AtomicDirSet, true);
     m_Db->KLX_DataBaseManagerGetSetVornPropertiesGetSet_ModelTyp(oldType, AtomicDirSet, true);
     m_Db->KLX_DataBaseManagerGetSetVornPropertiesGetSet_ModelFolder(oldFolder, AtomicDirSet, true);
-    KLXErrorHandler.RegisterError(kErrRename, QStringLiteral("Model file rename error"));
+    // The model is as it was, and so is what waits to be saved of it: the
+    // model's mark is set only once the new name is written.
+    if (m_Xml.KLX_XMLFileHandlerWriteFailure() == KLX_DatabaseValues::ModelSaveFailure_CardFull)
+      KLXErrorHandler.RegisterError(KLX_RenameError::kNoRoom, QStringLiteral("not enough space on medium"));
+    else
+      KLXErrorHandler.RegisterError(KLX_RenameError::kFailed, QStringLiteral("Model file rename error"));
     return KLX_Error;
   }
+  m_Db->KLX_DataBaseManagerSetModelModifyFlag(true);
 
   const QString oldPicture = PicturesOf(folder) + oldName;
   const QString newPicture = PicturesOf(folder) + newName;
@@ -134,7 +142,7 @@ int KLX_ModelRename::RenameModel(QString* renamedIn) {
   *renamedIn = newPicture;
 
   if (!KLX_FileCallsRemove(oldFile)) {
-    KLXErrorHandler.RegisterError(kErrRename, QStringLiteral("Model file rename error"));
+    KLXErrorHandler.RegisterError(KLX_RenameError::kFailed, QStringLiteral("Model file rename error"));
     return KLX_Error;
   }
   KLXErrorHandler.RegisterError(kHintDone, QStringLiteral("Old model file is removed!"));
@@ -164,7 +172,7 @@ int KLX_ModelRename::RenameFolder() {
   const bool holdsLoaded = !loaded.isEmpty() && KLX_FileNameHandler::KLX_FileNameHandlerHolds(oldPath, loaded);
   KLX_FileCalls& calls = KLX_FileCalls::Instance();
   if (!calls.Rename(oldPath, newPath) || !calls.SyncFolder(top)) {
-    KLXErrorHandler.RegisterError(kErrRename, QStringLiteral("Model folder rename error"));
+    KLXErrorHandler.RegisterError(KLX_RenameError::kFailed, QStringLiteral("Model folder rename error"));
     return KLX_Error;
   }
   if (holdsLoaded) {

@@ -8,7 +8,8 @@ class KLX_DataBaseManager;
 
 class KLX_SaveHold {
  public:
-  // The model's mark alone.
+  // The model's mark alone, with its kinds of change (the pilot's edit, the
+  // program's own): a run-time minute held is given back as the program's.
   void TakeModel(KLX_DataBaseManager* db);
   // Every mark, and model data saving off.
   void Hold(KLX_DataBaseManager* db);
@@ -17,7 +18,7 @@ class KLX_SaveHold {
   void Release(KLX_DataBaseManager* db);
 
  private:
-  bool m_Model = false;
+  int m_Model = 0;  // the model's kinds of change held
   bool m_System = false;
   bool m_Vorn = false;
 };

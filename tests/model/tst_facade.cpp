@@ -6,6 +6,7 @@
 #include <thread>
 
 #include "model/model_fixture.h"
+#include "update/klx_savehold.h"
 
 namespace {
 using K = KLX_UnitKind;
@@ -97,6 +98,54 @@ class TestFacade : public QObject {
     QVERIFY(fx.runtime.KLX_RuntimeDatabaseManagerIsProcessing());
     // Each start and stop of the engine's processing is logged.
     QCOMPARE(watch.TakeCodes(), (QList<unsigned>{0x33901, 0x33902, 0x33901, 0x33902, 0x33901}));
+  }
+
+  // Every hold of the model's mark gives back the kinds of change it took:
+  // a run-time minute held by an update stays the program's own, an edit
+  // the pilot's. An edit saved while the update's bracket held the rest
+  // does not turn what was held into an edit.
+  void aHoldGivesBackTheKindsItTook_data() {
+    QTest::addColumn<QString>("hold");  // "save hold", "model hold", "both holds", "update bracket"
+    QTest::addColumn<int>("unsaved");   // the kinds before and, given back, after
+    QTest::addColumn<bool>("editSaved");  // an edit made and saved while held
+    const int edit = KLX_DataBaseManager::ModelChangeEdit, own = KLX_DataBaseManager::ModelChangeOwn;
+    for (const QString hold : {"save hold", "model hold", "both holds", "update bracket"}) {
+      const QByteArray h = hold.toLatin1();
+      QTest::newRow(h + ", the program's own") << hold << own << false;
+      QTest::newRow(h + ", an edit") << hold << edit << false;
+      QTest::newRow(h + ", both") << hold << (own | edit) << false;
+      QTest::newRow(h + ", nothing") << hold << 0 << false;
+      QTest::newRow(h + ", the program's own, an edit saved meanwhile") << hold << own << true;
+    }
+  }
+  void aHoldGivesBackTheKindsItTook() {
+    QFETCH(QString, hold);
+    QFETCH(int, unsaved);
+    QFETCH(bool, editSaved);
+    ModelFixture fx;
+    VornErrorWatch watch;
+    // The engine's processing stopped and started by the update's bracket.
+    watch.Expect({0x33901, 0x33902});
+    KLX_DataBaseManager& db = fx.db;
+    db.KLX_DataBaseManagerSetModelModifyFlag(unsaved & KLX_DataBaseManager::ModelChangeEdit);
+    if (unsaved & KLX_DataBaseManager::ModelChangeOwn) db.KLX_DataBaseManagerMarkModelOwnChange();
+    KLX_SaveHold held;
+    if (hold == "update bracket") db.KLX_DataBaseManagerUpdateBegin();
+    if (hold == "model hold" || hold == "both holds") held.TakeModel(&db);
+    if (hold == "save hold" || hold == "both holds") held.Hold(&db);
+    QVERIFY(!db.KLX_DataBaseManagerGetModelModifyFlag());
+    if (editSaved) {
+      // As the saver takes what it writes: the flag, then its kinds.
+      db.KLX_DataBaseManagerSetModelModifyFlag(true);
+      QVERIFY(db.KLX_DataBaseManagerTakeModelModifyFlag());
+      QCOMPARE(db.KLX_DataBaseManagerTakeModelChangeKinds(), int(KLX_DataBaseManager::ModelChangeEdit));
+    }
+    if (hold == "update bracket")
+      db.KLX_DataBaseManagerUpdateEnd();
+    else
+      held.Release(&db);
+    QCOMPARE(db.KLX_DataBaseManagerGetModelModifyFlag(), unsaved != 0);
+    QCOMPARE(db.KLX_DataBaseManagerTakeModelChangeKinds(), unsaved);
   }
 
   void limitsFollowTheBoard_data() {

@@ -6,6 +6,7 @@
 #include "model/model_fixture.h"
 #include "tasks_files/tasks_files_fixture.h"
 #include "frame/klx_copyerrors.h"
+#include "frame/klx_renameerrors.h"
 #include "sim/csimboard.h"
 #include "tasks/klx_modelcopy.h"
 #include "tasks/klx_modeldelete.h"
@@ -30,6 +31,9 @@ constexpr int kRename = VT::KLX_TASK_MOD_RENAME;
 constexpr int kCopy = VT::KLX_TASK_MOD_COPY;
 constexpr int kFailed = KLX_Error;
 constexpr unsigned kCopyNoRoom = 0x2400A;
+// The model file's writer: no room for a save, a write cut short.
+constexpr unsigned kModelNoSpace = 0x21503;
+constexpr unsigned kModelShortWrite = 0x2150E;
 }  // namespace
 
 class ModelFilesTest : public QObject {
@@ -221,6 +225,59 @@ class ModelFilesTest : public QObject {
              QString::fromUtf8("Not enough memory on the SD card \u2013 cannot copy!"));
     QCOMPARE(VornFileTree(c.Root() + "/Vorn/Model"), before);
     QVERIFY(c.fx.db.KLX_DataBaseManagerGetSetVornPropertiesSaveModelData(false, AtomicDirGet));
+  }
+
+  // A rename of the current model that the card cannot take is told as such
+  // (the full card, or its failure), the model keeps its name and file, and
+  // what was unsaved of it stays unsaved as it was: the rename is no edit.
+  void aRenameNotWrittenLeavesTheModelAsItWas_data() {
+    QTest::addColumn<QString>("card");   // "full": 100 KiB free; "failing": writes fail
+    QTest::addColumn<int>("unsaved");    // the model's kinds of change before and after
+    QTest::addColumn<QList<unsigned>>("codes");
+    QTest::addColumn<QString>("shown");
+    const int edit = KLX_DataBaseManager::ModelChangeEdit, own = KLX_DataBaseManager::ModelChangeOwn;
+    const QList<unsigned> full{kModelNoSpace, KLX_RenameError::kNoRoom};
+    const QString noRoom = QString::fromUtf8("Not enough memory on the SD card \u2013 cannot rename!");
+    QTest::newRow("full, nothing unsaved") << "full" << 0 << full << noRoom;
+    QTest::newRow("full, a run-time minute unsaved") << "full" << own << full << noRoom;
+    QTest::newRow("full, an edit unsaved") << "full" << edit << full << noRoom;
+    QTest::newRow("full, both unsaved") << "full" << (own | edit) << full << noRoom;
+    QTest::newRow("a card that fails to write, a run-time minute unsaved")
+        << "failing" << own << QList<unsigned>{kModelShortWrite, KLX_RenameError::kFailed}
+        << "The model or folder could not be renamed!";
+  }
+  void aRenameNotWrittenLeavesTheModelAsItWas() {
+    QFETCH(QString, card);
+    QFETCH(int, unsaved);
+    QFETCH(QList<unsigned>, codes);
+    QFETCH(QString, shown);
+    Card c;
+    const QString plane = "/Vorn/Model/Plane/";
+    QVERIFY(LayFiles(c.Root(), {plane + "Racer.xml:m"}));
+    if (card == "full") {
+      QFile filler(c.Root() + "/Vorn/filler.bin");
+      QVERIFY(filler.open(QIODevice::WriteOnly) && filler.resize(256LL << 20) && SetCardFree(c.Root(), 100 * 1024));
+    }
+    const QStringList before = VornFileTree(c.Root() + "/Vorn/Model");
+    c.fx.db.KLX_DataBaseManagerSetModelModifyFlag(unsaved & KLX_DataBaseManager::ModelChangeEdit);
+    if (unsaved & KLX_DataBaseManager::ModelChangeOwn) c.fx.db.KLX_DataBaseManagerMarkModelOwnChange();
+    VornErrorWatch errors;
+    for (unsigned code : codes) errors.Expect(code);
+    {
+      std::unique_ptr<VornFullMedium> failing;
+      if (card == "failing") failing.reset(new VornFullMedium(0, EIO, "Hawk"));
+      QCOMPARE(c.Run(kRename, 0, {"Hawk", "/Vorn/Model/Plane", ""}), kFailed);
+    }
+    QList<unsigned> seen;
+    for (const auto& r : Notices(errors.TakeReports())) seen << r.first;
+    QCOMPARE(seen, codes);
+    QCOMPARE(KLXErrorHandler.KLX_ErrorHandlerGetErrorText(), shown);
+    QCOMPARE(c.Model(), (QStringList{"Racer", "", "1"}));
+    QCOMPARE(VornFileTree(c.Root() + "/Vorn/Model"), before);
+    QCOMPARE(c.fx.db.KLX_DataBaseManagerGetModelModifyFlag(), unsaved != 0);
+    QCOMPARE(c.fx.db.KLX_DataBaseManagerTakeModelChangeKinds(), unsaved);
+    // No save asked for: its reports would come after the rename's.
+    QVERIFY(!c.fx.db.KLX_DatabaseManagerXMLFileSaverPtr()->KLX_XMLFileSaverDumpPending());
   }
 
   // Every failed end of a model copy tells the screen what failed, in words

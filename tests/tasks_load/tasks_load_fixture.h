@@ -8,7 +8,9 @@
 #include <functional>
 
 #include "tasks/tasks_fixture.h"
+#include "frame/klx_board.h"
 #include "frame/klx_xmlfilehandler.h"
+#include "model/engine/kl_engine.h"
 #include "sim/csimmodel.h"
 
 // The program's messages to the transceiver's model as words: "S" load
@@ -43,6 +45,17 @@ inline QString LoadTrace(const QList<CSimMessage>& messages) {
   }
   return words.join(' ');
 }
+
+// The smaller board while it lives (the card is the test's to prepare).
+struct SmallerBoard {
+  SmallerBoard() { Switch(KL_BOARD_FENK, E_BoardFenk); }
+  ~SmallerBoard() { Switch(KL_BOARD_VORN, E_BoardVorn); }
+  static void Switch(int variant, E_BoardType type) {
+    kl_engine_init_parameters(variant);
+    Board::Free();
+    Board::Init(type);
+  }
+};
 
 struct LoadRig : TaskRig {
   KLX_XMLFileHandler files{QStringLiteral("LoadRig")};

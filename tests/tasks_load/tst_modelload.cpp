@@ -374,15 +374,7 @@ class ModelLoadTest : public QObject {
     }));
     // The same card in the smaller transmitter.
     QVERIFY(CSimBoard(r.link.root.Path(), CSimBoard::Fenk).Prepare());
-    struct Smaller {
-      Smaller() { Switch(KL_BOARD_FENK, E_BoardFenk); }
-      ~Smaller() { Switch(KL_BOARD_VORN, E_BoardVorn); }
-      static void Switch(int variant, E_BoardType type) {
-        kl_engine_init_parameters(variant);
-        Board::Free();
-        Board::Init(type);
-      }
-    } smaller;
+    SmallerBoard smaller;
     errors.Clear();
     r.Mark();
     r.QueueLoad("Glider");

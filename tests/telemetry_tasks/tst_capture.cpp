@@ -6,7 +6,7 @@
 
 namespace {
 using VT = KLX_VornTask;
-constexpr int kBattery = 16, kStatus = 18, kGps = 20, kOwn = 4;
+constexpr int kBattery = 16, kVario = 17, kStatus = 18, kGps = 20, kOwn = 4;
 constexpr unsigned kRetries = 0x23702;
 constexpr int kGet = AtomicDirGet;
 
@@ -212,6 +212,53 @@ class CaptureTest : public QObject {
     QCOMPARE(r.rescans, (QList<int>{2, 3}));
     QCOMPARE(r.Received(SimTelemetryRequest).size(), 2);
     QCOMPARE(r.Db().KLX_DataBaseManagerTelemetrieGetSensorName(kGps), QString("GPS"));
+  }
+
+  // The model a new transmitter's card carries, loaded and its sensors
+  // captured as the start does, on either board: the names the sensors give
+  // become the model's aliases, a change the program makes by itself and no
+  // edit of the pilot's (which a full card would tell, and keep, as his).
+  void theStartsCaptureOnTheFactoryModelIsNoEdit_data() {
+    QTest::addColumn<int>("board");
+    QTest::newRow("larger") << int(KL_BOARD_VORN);
+    QTest::newRow("smaller") << int(KL_BOARD_FENK);
+  }
+  void theStartsCaptureOnTheFactoryModelIsNoEdit() {
+    QFETCH(int, board);
+    SensorRig r;
+    QVERIFY(r.Up());
+    std::unique_ptr<SmallerBoard> smaller;
+    if (board == KL_BOARD_FENK) {
+      QVERIFY(CSimBoard(r.link.root.Path(), CSimBoard::Fenk).Prepare());
+      smaller.reset(new SmallerBoard);
+    }
+    VornErrorWatch errors;
+    // The engine's processing stopped and started again by the load.
+    errors.Expect({0x33901, 0x33902});
+    QFile factory(":/factory/Demo.xml");
+    const QString plane = r.link.root.Path() + "/Vorn/Model/Plane/";
+    QVERIFY(factory.open(QIODevice::ReadOnly) && QDir().mkpath(plane));
+    QFile demo(plane + "Demo.xml");
+    QVERIFY(demo.open(QIODevice::WriteOnly) && demo.write(factory.readAll()) == factory.size());
+    demo.close();
+    r.Sensors().AddDefaultSet();
+    r.QueueLoad("Demo");
+    QVERIFY(r.Until([&] { return r.sim.TransceiverController().Seen().loadsEnded == 1; }));
+    QVERIFY(r.Idle());
+
+    Task_Data_T capture;
+    capture.task = VT::KLX_TASK_CAPTURE_TELEINFO;
+    for (int n = 1; n <= 5; ++n) capture.SetParaInt(n, VT::KLX_TASK_PARA_NONE);
+    capture.SetParaInt(6, VT::KLX_TASK_PARA_FORCE);
+    r.Vorn().KLX_VornHandlerEngine().KLX_ProcessVornGetTimeoutAndRepeat(capture.task, &capture.timeout, &capture.repeat);
+    capture.source = VT::KLX_TASK_SOURCE_VORN;
+    QCOMPARE(r.Vorn().KLX_VornHandlerQueueProcessTask(capture), int(KLX_Ok));
+    QVERIFY(r.Until([&] { return !r.rescans.isEmpty(); }));
+    QVERIFY(r.Idle());
+    QCOMPARE(r.Db().KLX_DataBaseManagerTelemetrieGetSetSensorAlias(kVario, "", kGet), QString("Vario"));
+    QCOMPARE(r.Db().KLX_DataBaseManagerTelemetrieGetSetSlaveAlias(kVario, 0, "", kGet), QString("Climb"));
+    QCOMPARE(r.Db().KLX_DataBaseManagerGetModelModifyFlag(), true);
+    QCOMPARE(r.Db().KLX_DataBaseManagerTakeModelChangeKinds(), int(KLX_DataBaseManager::ModelChangeOwn));
   }
 
   void withoutSensorsTheEmptyTableIsComplete() {

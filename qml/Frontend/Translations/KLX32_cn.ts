@@ -2334,6 +2334,14 @@ Cannot delete standard Flight Mode!</source>
         <translation>目标存储空间不足 – 无法复制！</translation>
     </message>
     <message>
+        <source>Not enough memory on the SD card – cannot rename!</source>
+        <translation>SD卡存储空间不足 – 无法重命名！</translation>
+    </message>
+    <message>
+        <source>The model or folder could not be renamed!</source>
+        <translation>无法重命名模型或文件夹！</translation>
+    </message>
+    <message>
         <source>No usable SD card – cannot copy!</source>
         <translation>没有可用的SD卡 – 无法复制！</translation>
     </message>

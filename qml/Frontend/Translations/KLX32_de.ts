@@ -2334,6 +2334,14 @@ Die Standard-Flugphase kann nicht gelöscht werden!</translation>
         <translation>Nicht genug Speicher am Ziel – Kopieren nicht möglich!</translation>
     </message>
     <message>
+        <source>Not enough memory on the SD card – cannot rename!</source>
+        <translation>Nicht genug Speicher auf der SD-Karte – Umbenennen nicht möglich!</translation>
+    </message>
+    <message>
+        <source>The model or folder could not be renamed!</source>
+        <translation>Das Modell oder der Ordner konnte nicht umbenannt werden!</translation>
+    </message>
+    <message>
         <source>No usable SD card – cannot copy!</source>
         <translation>Keine nutzbare SD-Karte – Kopieren nicht möglich!</translation>
     </message>

@@ -2323,6 +2323,14 @@ Cannot delete standard Flight Mode!</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
+        <source>Not enough memory on the SD card – cannot rename!</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The model or folder could not be renamed!</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
         <source>No usable SD card – cannot copy!</source>
         <translation type="unfinished"></translation>
     </message>

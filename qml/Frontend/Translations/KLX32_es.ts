@@ -2334,6 +2334,14 @@ Cannot delete standard Flight Mode!</source>
         <translation>Memoria insuficiente en el destino – ¡no se puede copiar!</translation>
     </message>
     <message>
+        <source>Not enough memory on the SD card – cannot rename!</source>
+        <translation>Memoria insuficiente en la tarjeta SD – ¡no se puede renombrar!</translation>
+    </message>
+    <message>
+        <source>The model or folder could not be renamed!</source>
+        <translation>¡No se pudo renombrar el modelo o la carpeta!</translation>
+    </message>
+    <message>
         <source>No usable SD card – cannot copy!</source>
         <translation>No hay una tarjeta SD utilizable – ¡no se puede copiar!</translation>
     </message>

@@ -2334,6 +2334,14 @@ Vakiolentotilaa ei voi poistaa!</translation>
         <translation>Kohteen muisti ei riitä – kopiointi ei onnistu!</translation>
     </message>
     <message>
+        <source>Not enough memory on the SD card – cannot rename!</source>
+        <translation>SD-kortin muisti ei riitä – uudelleennimeäminen ei onnistu!</translation>
+    </message>
+    <message>
+        <source>The model or folder could not be renamed!</source>
+        <translation>Mallia tai kansiota ei voitu nimetä uudelleen!</translation>
+    </message>
+    <message>
         <source>No usable SD card – cannot copy!</source>
         <translation>Ei käyttökelpoista SD-korttia – kopiointi ei onnistu!</translation>
     </message>

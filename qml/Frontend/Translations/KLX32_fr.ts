@@ -2334,6 +2334,14 @@ Impossible d&apos;effacer la phase de vol standard !</translation>
         <translation>Mémoire insuffisante sur la cible – copie impossible !</translation>
     </message>
     <message>
+        <source>Not enough memory on the SD card – cannot rename!</source>
+        <translation>Mémoire insuffisante sur la carte SD – renommage impossible !</translation>
+    </message>
+    <message>
+        <source>The model or folder could not be renamed!</source>
+        <translation>Impossible de renommer le modèle ou le dossier !</translation>
+    </message>
+    <message>
         <source>No usable SD card – cannot copy!</source>
         <translation>Aucune carte SD utilisable – copie impossible !</translation>
     </message>

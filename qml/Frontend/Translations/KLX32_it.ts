@@ -2334,6 +2334,14 @@ Impossibile eliminare la fase di volo standard!</translation>
         <translation>Memoria insufficiente sulla destinazione – impossibile copiare!</translation>
     </message>
     <message>
+        <source>Not enough memory on the SD card – cannot rename!</source>
+        <translation>Memoria insufficiente sulla scheda SD – impossibile rinominare!</translation>
+    </message>
+    <message>
+        <source>The model or folder could not be renamed!</source>
+        <translation>Impossibile rinominare il modello o la cartella!</translation>
+    </message>
+    <message>
         <source>No usable SD card – cannot copy!</source>
         <translation>Nessuna scheda SD utilizzabile – impossibile copiare!</translation>
     </message>

@@ -2334,6 +2334,14 @@ Standard-flymodus kan ikke slettes!</translation>
         <translation>Ikke nok minne på målet – kan ikke kopiere!</translation>
     </message>
     <message>
+        <source>Not enough memory on the SD card – cannot rename!</source>
+        <translation>Ikke nok minne på SD-kortet – kan ikke gi nytt navn!</translation>
+    </message>
+    <message>
+        <source>The model or folder could not be renamed!</source>
+        <translation>Modellen eller mappen kunne ikke gis nytt navn!</translation>
+    </message>
+    <message>
         <source>No usable SD card – cannot copy!</source>
         <translation>Ikke noe brukbart SD-kort – kan ikke kopiere!</translation>
     </message>
