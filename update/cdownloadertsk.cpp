@@ -119,6 +119,15 @@ void CDownloaderTsk::endTransfer() {
   QNetworkReply* reply = m_Reply;
   releaseReply();
   if (reply) reply->abort();
+  // An open target is a part (a download ends by closing it): it would
+  // keep its room on the card until the next download of it.
+  if (!m_File) return;
+  m_File->close();
+  if (!m_File->remove())
+    qWarning("CDownloaderTsk: the part %s cannot be removed: %s", qUtf8Printable(m_File->fileName()),
+             qUtf8Printable(m_File->errorString()));
+  delete m_File;
+  m_File = nullptr;
 }
 
 void CDownloaderTsk::giveUp(error_t error) {

@@ -34,13 +34,13 @@ CUpdateManager::~CUpdateManager() {
   // under it they would crash the switch-off. They go in the thread once it
   // ends, if it ever does, and the thread after them.
   qCritical("the update manager's thread did not end: it is left running with its tasks");
-  QList<QObject*> inThread{m_Nam};
-  for (CUpdateDownloaderBase*& task : m_Tasks) {
-    if (task) disconnect(task, nullptr, this, nullptr);
-    inThread << task;
-    task = nullptr;
+  QList<QObject*> inThread;
+  {
+    QMutexLocker lock(&m_Lock);
+    inThread = takeTasks();
   }
-  m_Nam = nullptr;
+  for (QObject* task : inThread)
+    if (task) disconnect(task, nullptr, this, nullptr);
   QThread* thread = std::exchange(m_Thread, nullptr);
   // A test's clock may go with this manager.
   setClock(nullptr);
@@ -50,7 +50,11 @@ CUpdateManager::~CUpdateManager() {
   connect(thread, &QThread::finished, thread, [inThread, claimed, thread] {
     if (claimed->exchange(true)) return;
     qDeleteAll(inThread);
-    thread->deleteLater();
+    // In the thread the object belongs to, once its end (and this slot)
+    // has run: a queued call, whose order the thread checker is told, where
+    // a deferred delete would look to it like freeing this slot under the
+    // ending thread.
+    QMetaObject::invokeMethod(thread, [thread] { delete thread; }, Qt::QueuedConnection);
   }, Qt::DirectConnection);
   if (thread->isFinished() && !claimed->exchange(true)) {
     qDeleteAll(inThread);
@@ -73,6 +77,8 @@ bool CUpdateManager::Init(KLX_DataBaseManager* db) {
         end->clock.load()->KLX_ClockWake(end->ended);
       }, Qt::DirectConnection);
   }
+  QMutexLocker lock(&m_Lock);
+  m_Ended = false;
   m_Nam = new (std::nothrow) QNetworkAccessManager;
   bool ok = m_Thread && m_Nam;
   if (ok) m_Nam->moveToThread(m_Thread);
@@ -92,7 +98,8 @@ bool CUpdateManager::Init(KLX_DataBaseManager* db) {
       ok = false;
   }
   if (!ok) {
-    deleteTasks();
+    // Nothing of them has run yet.
+    qDeleteAll(takeTasks());
     return false;
   }
   m_Thread->setObjectName(QStringLiteral("update manager"));
@@ -103,13 +110,23 @@ bool CUpdateManager::Init(KLX_DataBaseManager* db) {
   return true;
 }
 
-void CUpdateManager::deleteTasks() {
-  for (CUpdateDownloaderBase*& task : m_Tasks) {
-    delete task;
-    task = nullptr;
-  }
-  delete m_Nam;
-  m_Nam = nullptr;
+QList<QObject*> CUpdateManager::takeTasks() {
+  QList<QObject*> taken;
+  // The tasks go before the network access their replies belong to.
+  for (CUpdateDownloaderBase*& task : m_Tasks) taken << std::exchange(task, nullptr);
+  taken << std::exchange(m_Nam, nullptr);
+  m_Running = kNone;
+  return taken;
+}
+
+quint8 CUpdateManager::runningSlot() const {
+  QMutexLocker lock(&m_Lock);
+  return m_Running;
+}
+
+CUpdateDownloaderBase* CUpdateManager::task(int slot) const {
+  QMutexLocker lock(&m_Lock);
+  return slot >= 0 && slot < kSlots ? m_Tasks[slot] : nullptr;
 }
 
 bool CUpdateManager::waitForEnd(unsigned long ms) {
@@ -126,10 +143,17 @@ bool CUpdateManager::waitForEnd(unsigned long ms) {
 }
 
 bool CUpdateManager::free(unsigned long ms) {
-  abort();
+  CAppUpdate* app = nullptr;
+  {
+    QMutexLocker lock(&m_Lock);
+    m_Ended = true;
+    abortRun();
+    // Only this end deletes the tasks.
+    app = qobject_cast<CAppUpdate*>(m_Tasks[Slot_Application]);
+  }
   // An installation takes no further step and its script is ended: the
   // thread comes back to its loop within the wait, but for a hang.
-  if (auto* app = qobject_cast<CAppUpdate*>(m_Tasks[Slot_Application])) app->StopInstall();
+  if (app) app->StopInstall();
   if (m_Thread) {
     m_Thread->quit();
     if (!waitForEnd(ms)) {
@@ -137,7 +161,13 @@ bool CUpdateManager::free(unsigned long ms) {
       return false;
     }
   }
-  deleteTasks();
+  QList<QObject*> tasks;
+  {
+    QMutexLocker lock(&m_Lock);
+    tasks = takeTasks();
+  }
+  // Out of the lock: the GUI thread finds none of them any more.
+  qDeleteAll(tasks);
   delete m_Thread;
   m_Thread = nullptr;
   return true;
@@ -145,6 +175,10 @@ bool CUpdateManager::free(unsigned long ms) {
 
 bool CUpdateManager::startNextTask() {
   if (m_Running < kSlots && m_Tasks[m_Running]) disconnect(m_Tasks[m_Running], nullptr, this, nullptr);
+  if (m_Ended) {
+    m_Running = kNone;
+    return false;
+  }
   const quint8 first = m_Next % kSlots;
   bool refused = false;
   for (quint8 i = 0; i < kSlots; ++i) {
@@ -189,19 +223,24 @@ bool CUpdateManager::updateBegin(int slot, const QString& folder, UpdateSource s
                               Qt::QueuedConnection);
     return true;
   }
-  CUpdateDownloaderBase* task = m_Tasks[slot];
-  bool selected = false;
-  if (task && src == Src_KlServer) {
-    selected = task->selectForDownload(CUpdateDownloaderBase::perm_Download);
-  } else if (task && src == Src_USB) {
-    // The stick's root folder for the application, a named folder else;
-    // only on a plugged stick (a bare mount point may still hold files).
+  // The stick's root folder for the application, a named folder else; only
+  // on a plugged stick (a bare mount point may still hold files). Looked at
+  // before the lock: a stick may take its time.
+  QString stickPath;
+  if (src == Src_USB) {
     const QString stick = KLX_FileNameHandler().KLX_FileNameHandlerGetUpdateUSBStickPath(0);
     const QString path = stick.isEmpty() || folder.isEmpty() ? stick : stick + folder + QStringLiteral("/");
     if (!path.isEmpty() &&
         !QDir(path).entryList(QDir::AllEntries | QDir::System | QDir::Hidden | QDir::NoDotAndDotDot).isEmpty())
-      selected = task->selectForDownload(QUrl::fromLocalFile(path).toString(), CUpdateDownloaderBase::perm_Download);
+      stickPath = path;
   }
+  QMutexLocker lock(&m_Lock);
+  CUpdateDownloaderBase* task = m_Tasks[slot];
+  bool selected = false;
+  if (task && src == Src_KlServer)
+    selected = task->selectForDownload(CUpdateDownloaderBase::perm_Download);
+  else if (task && src == Src_USB && !stickPath.isEmpty())
+    selected = task->selectForDownload(QUrl::fromLocalFile(stickPath).toString(), CUpdateDownloaderBase::perm_Download);
   if (!selected) {
     qWarning("Update not started!");
     m_LastError = Err_Unknown;
@@ -215,6 +254,7 @@ bool CUpdateManager::updateBegin(int slot, const QString& folder, UpdateSource s
 }
 
 bool CUpdateManager::downloadReceiversUpdate() {
+  QMutexLocker lock(&m_Lock);
   CUpdateDownloaderBase* task = m_Tasks[Slot_Receivers];
   if (!task || !task->selectForDownload(CUpdateDownloaderBase::perm_Download)) {
     m_LastError = Err_Unknown;
@@ -236,6 +276,11 @@ bool CUpdateManager::downloadVoices() {
 }
 
 void CUpdateManager::abort() {
+  QMutexLocker lock(&m_Lock);
+  abortRun();
+}
+
+void CUpdateManager::abortRun() {
   // Only a run can be aborted: a flag set while nothing runs would mark
   // the next update as aborted.
   if (m_Running != kNone) m_Aborted = true;
@@ -246,17 +291,23 @@ void CUpdateManager::abort() {
 void CUpdateManager::resume(Reason reason) {
   // Queued by name: the task goes on in the manager's thread, and the call
   // event is Qt's own.
+  QMutexLocker lock(&m_Lock);
   for (CUpdateDownloaderBase* task : m_Tasks)
     if (task) QMetaObject::invokeMethod(task, "ResumeHere", Qt::QueuedConnection, Q_ARG(int, int(reason)));
 }
 
 void CUpdateManager::onTaskComplete(QString vname, int error) {
-  if (m_Running == kNone) return;
-  // A task that was aborted may report twice; only the running one counts.
-  if (sender() && sender() != m_Tasks[m_Running]) return;
-  if (startNextTask()) return;
-  const int reported = m_Aborted ? int(Err_Aborted) : error;
+  int reported = error;
+  {
+    QMutexLocker lock(&m_Lock);
+    // None runs (or free took the tasks).
+    if (m_Running == kNone) return;
+    // A task that was aborted may report twice; only the running one counts.
+    if (sender() && sender() != m_Tasks[m_Running]) return;
+    if (startNextTask()) return;
+    if (m_Aborted) reported = Err_Aborted;
+    m_Aborted = false;
+  }
   m_LastError = reported;
   emit sigComplete(vname, reported, m_LastSource);
-  m_Aborted = false;
 }

@@ -4,7 +4,11 @@
 // (which it also installs on the user's word), from a USB stick or the
 // update server. The manager owns a thread with its own event loop in which
 // its three tasks and their network access manager live; it runs one task
-// at a time, the selected ones one after another.
+// at a time, the selected ones one after another. The screens start, abort
+// and complete runs in the GUI thread, and the switch-off ends the manager
+// from a thread of its own: the run's state and the tasks are taken under
+// one lock.
+#include <QList>
 #include <QMutex>
 #include <QObject>
 #include <QString>
@@ -64,9 +68,9 @@ class CUpdateManager : public QObject {
   // Builds the network access manager and the three tasks and starts the
   // thread; false (nothing kept) when any of it fails.
   bool Init(KLX_DataBaseManager* db);
-  // Aborts, asks an installation under way to stop, stops the thread
-  // within `ms` (on the clock) and frees the tasks; false (the tasks kept)
-  // when the thread did not stop.
+  // Any thread: aborts, asks an installation under way to stop, stops the
+  // thread within `ms` (on the clock) and frees the tasks; false (the tasks
+  // kept) when the thread did not stop. No run starts after it.
   bool free(unsigned long ms);
   // The thread the tasks run in (none before Init).
   QThread* workerThread() const { return m_Thread; }
@@ -88,8 +92,9 @@ class CUpdateManager : public QObject {
 
   int lastError() const { return m_LastError; }
   UpdateSource lastSource() const { return m_LastSource; }
-  quint8 runningSlot() const { return m_Running; }
-  CUpdateDownloaderBase* task(int slot) const { return slot >= 0 && slot < kSlots ? m_Tasks[slot] : nullptr; }
+  quint8 runningSlot() const;
+  // Tests: a task (none once freed).
+  CUpdateDownloaderBase* task(int slot) const;
 
  signals:
   void sigComplete(QString vname, int error, CUpdateManager::UpdateSource src);
@@ -101,9 +106,13 @@ class CUpdateManager : public QObject {
 
  private:
   bool updateBegin(int slot, const QString& folder, UpdateSource src);
+  // These four with m_Lock held.
   bool startNextTask();
   bool applyStart();
-  void deleteTasks();
+  void abortRun();
+  // The tasks, then their network access, taken out of the manager to be
+  // deleted (none left running).
+  QList<QObject*> takeTasks();
   // Waits up to `ms` on the clock for the thread to finish; true when it did.
   bool waitForEnd(unsigned long ms);
 
@@ -117,11 +126,18 @@ class CUpdateManager : public QObject {
     std::atomic<KLX_Clock*> clock{&KLX_Clock::KLX_ClockSystem()};
   };
   std::shared_ptr<EndWatch> m_End = std::make_shared<EndWatch>();
+  // Guards the tasks, their network access and the run's state below it:
+  // the GUI thread runs, the switch-off's thread aborts and frees them. Held
+  // for no wait and no signal to the screens.
+  mutable QMutex m_Lock;
   QNetworkAccessManager* m_Nam = nullptr;
   quint8 m_Next = 0;
   quint8 m_Running = kNone;
   CUpdateDownloaderBase* m_Tasks[kSlots] = {nullptr, nullptr, nullptr};
   bool m_Aborted = false;
+  // Set by free: a completion that comes after it starts nothing.
+  bool m_Ended = false;
+  // The GUI thread's.
   int m_LastError = Err_NoErrors;
   UpdateSource m_LastSource = Src_KlServer;
 };

@@ -1011,19 +1011,25 @@ class UpdateManagerTest : public QObject {
 
   // The manager ended in the middle of a download, its thread busy with it
   // (the abort then comes too late for the thread), ends the transfer in
-  // that thread: no timer of it is left for another thread to stop. Before,
-  // Qt said "Timers cannot be stopped from another thread" at such an end.
+  // that thread: no timer of it is left for another thread to stop (before,
+  // Qt said "Timers cannot be stopped from another thread" at such an end),
+  // and the part it wrote goes with it, whole files fetched before it stay.
   void theEndInTheMiddleOfADownloadIsClean() {
     KLX_ManualClock endClock;
     BusyAtTheEnd card("KLX32LinuxApp", endClock);
     ManagerRig rig;
     rig.manager.setClock(&endClock);
     QVERIFY(rig.Start());
+    // Not whole before the end, however fast the rest would come.
+    rig.server.SetFaults({"slow /software/KL_Vorn/KLX32LinuxApp 20"});
     QVERIFY(rig.manager.beginAppUpdate());
     QVERIFY(QTest::qWaitFor([&] { return card.Writing(); }, kOnlyAHangMs));
+    const QString tmp = rig.Path("/Vorn/tmp/upd_app/");
+    QVERIFY(QFileInfo::exists(tmp + "KLX32LinuxApp"));
     VornTerminalLines lines;
     QVERIFY(rig.manager.free(kOnlyAHangMs));
     QCOMPARE(lines.TerminalWithAny({"Timers cannot be stopped"}), QStringList());
+    QCOMPARE(QDir(tmp).entryList(QDir::Files | QDir::Hidden), QStringList({"KLX32MD5fold.txt", "Update.xml"}));
   }
 
   // The server's stand-in starts however slowly the machine lets it: found
