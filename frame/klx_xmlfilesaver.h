@@ -39,6 +39,11 @@ class KLX_XMLFileSaver : public CNoDebugBase<QThread>, public KLX_BaseClassThrea
   // A dump of the timers' values asked for and not yet made: a pass that
   // ends now may have run its model step before the request.
   Q_INVOKABLE bool KLX_XMLFileSaverDumpPending() const { return m_DumpTimers; }
+  // Why the model step of the last pass could not write the model file
+  // (E_ModelSaveFailure of the database values; ModelSaveFailure_None when
+  // it wrote it, had nothing to write or is to try again): the model menu
+  // tells a model marked after a save that failed from one changed since.
+  Q_INVOKABLE int KLX_XMLFileSaverModelFailure() const { return m_ModelFailure; }
 
   // How many final passes (last set) were asked for; start-up and
   // switch-off tests count them.
@@ -121,6 +126,7 @@ class KLX_XMLFileSaver : public CNoDebugBase<QThread>, public KLX_BaseClassThrea
   Told m_ModelTold;
   Told m_OwnTold;
   Told m_SettingsTold;
+  std::atomic<int> m_ModelFailure;
   SettingsOutcome m_Settings;
   std::function<void()> m_PassEndHook;
   std::atomic<int> m_ForcedPasses{0};

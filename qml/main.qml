@@ -817,6 +817,17 @@ Window {
         saveFailureFramesLeft = 2
         update()
     }
+    // A screen that asks the pilot about a failure names it itself: its
+    // line is taken out of the box (which goes when nothing else is in it).
+    function takeSaveFailure(text) {
+        if (!popupIsOpen(saveFailureBox))
+            return
+        var lines = saveFailureBox.message.split("\n").filter(function(line) { return line !== text })
+        if (lines.length === 0)
+            popupCloseBox(saveFailureBox)
+        else
+            saveFailureBox.message = lines.join("\n")
+    }
     // Frames still to be swapped before a failed save's message is on the
     // screen: the second frame after it shows it, the first may have been
     // under way before it came. Frames are counted only while one waits.

@@ -2802,6 +2802,14 @@ Load this model now and rename it?</source>
 现在加载此模型并重命名吗？</translation>
     </message>
     <message>
+        <source>Load the other model anyway? Your changes are then lost.</source>
+        <translation>仍要加载另一个模型吗？您的更改将会丢失。</translation>
+    </message>
+    <message>
+        <source>Make the new model anyway? Your changes are then lost.</source>
+        <translation>仍要创建新模型吗？您的更改将会丢失。</translation>
+    </message>
+    <message>
         <source>You are about to delete the following model: </source>
         <translation>即将删除以下模型: </translation>
     </message>

@@ -2802,6 +2802,14 @@ Load this model now and rename it?</source>
 Dieses Modell jetzt laden und umbenennen?</translation>
     </message>
     <message>
+        <source>Load the other model anyway? Your changes are then lost.</source>
+        <translation>Das andere Modell trotzdem laden? Ihre Änderungen gehen dann verloren.</translation>
+    </message>
+    <message>
+        <source>Make the new model anyway? Your changes are then lost.</source>
+        <translation>Das neue Modell trotzdem anlegen? Ihre Änderungen gehen dann verloren.</translation>
+    </message>
+    <message>
         <source>You are about to delete the following model: </source>
         <translation>Folgendes Modell wird gelöscht: </translation>
     </message>

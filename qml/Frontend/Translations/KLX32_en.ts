@@ -2787,6 +2787,14 @@ Load this model now and rename it?</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
+        <source>Load the other model anyway? Your changes are then lost.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Make the new model anyway? Your changes are then lost.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
         <source>You are about to delete the following model: </source>
         <translation type="unfinished"></translation>
     </message>

@@ -2802,6 +2802,14 @@ Load this model now and rename it?</source>
 ¿Cargar ahora este modelo y renombrarlo?</translation>
     </message>
     <message>
+        <source>Load the other model anyway? Your changes are then lost.</source>
+        <translation>¿Cargar el otro modelo de todos modos? Sus cambios se perderán.</translation>
+    </message>
+    <message>
+        <source>Make the new model anyway? Your changes are then lost.</source>
+        <translation>¿Crear el nuevo modelo de todos modos? Sus cambios se perderán.</translation>
+    </message>
+    <message>
         <source>You are about to delete the following model: </source>
         <translation>Va a borrar el siguiente modelo: </translation>
     </message>

@@ -2802,6 +2802,14 @@ Load this model now and rename it?</source>
 Ladataanko tämä malli nyt ja nimetäänkö se uudelleen?</translation>
     </message>
     <message>
+        <source>Load the other model anyway? Your changes are then lost.</source>
+        <translation>Ladataanko toinen malli silti? Muutoksesi menetetään silloin.</translation>
+    </message>
+    <message>
+        <source>Make the new model anyway? Your changes are then lost.</source>
+        <translation>Luodaanko uusi malli silti? Muutoksesi menetetään silloin.</translation>
+    </message>
+    <message>
         <source>You are about to delete the following model: </source>
         <translation>Olet poistamassa seuraavan mallin: </translation>
     </message>

@@ -2802,6 +2802,14 @@ Load this model now and rename it?</source>
 Charger ce modèle maintenant et le renommer ?</translation>
     </message>
     <message>
+        <source>Load the other model anyway? Your changes are then lost.</source>
+        <translation>Charger l&apos;autre modèle quand même ? Vos modifications seront alors perdues.</translation>
+    </message>
+    <message>
+        <source>Make the new model anyway? Your changes are then lost.</source>
+        <translation>Créer le nouveau modèle quand même ? Vos modifications seront alors perdues.</translation>
+    </message>
+    <message>
         <source>You are about to delete the following model: </source>
         <translation>Vous allez effacer le modèle suivant : </translation>
     </message>

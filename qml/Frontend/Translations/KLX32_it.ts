@@ -2802,6 +2802,14 @@ Load this model now and rename it?</source>
 Caricare ora questo modello e rinominarlo?</translation>
     </message>
     <message>
+        <source>Load the other model anyway? Your changes are then lost.</source>
+        <translation>Caricare comunque l&apos;altro modello? Le modifiche andranno perse.</translation>
+    </message>
+    <message>
+        <source>Make the new model anyway? Your changes are then lost.</source>
+        <translation>Creare comunque il nuovo modello? Le modifiche andranno perse.</translation>
+    </message>
+    <message>
         <source>You are about to delete the following model: </source>
         <translation>Si sta per eliminare il seguente modello: </translation>
     </message>

@@ -2802,6 +2802,14 @@ Load this model now and rename it?</source>
 Laste inn denne modellen nå og gi den nytt navn?</translation>
     </message>
     <message>
+        <source>Load the other model anyway? Your changes are then lost.</source>
+        <translation>Laste inn den andre modellen likevel? Endringene dine går da tapt.</translation>
+    </message>
+    <message>
+        <source>Make the new model anyway? Your changes are then lost.</source>
+        <translation>Lage den nye modellen likevel? Endringene dine går da tapt.</translation>
+    </message>
+    <message>
         <source>You are about to delete the following model: </source>
         <translation>Du er i ferd med å slette følgende modell: </translation>
     </message>
