@@ -283,10 +283,15 @@ int KLX_XMLFileSaver::KLX_XMLFileSaverSaveVornFileToSD() {
     KLXErrorHandler.RegisterError(kErrVornSave, QStringLiteral("Vorn saving gone wrong"));
   }
   // The pilot is told of his own changes only; of this file's, the model he
-  // chose. The rest is the program's own state, written after every start
+  // chose, in words of their own: the next start would bring up the one
+  // before. The rest is the program's own state, written after every start
   // whether or not he changed anything: tried again at each pass, and not
   // his to be told of (a card too small is named at the start already).
-  if (rc != KLX_Error || m_Files->KLX_XMLFileHandlerStateModelChanged()) NoteSettings(&m_Settings, rc);
+  if (rc != KLX_Error || m_Files->KLX_XMLFileHandlerStateModelChanged()) {
+    const int failure = rc == KLX_Error ? m_Files->KLX_XMLFileHandlerWriteFailure()
+                                        : int(KLX_DatabaseValues::ModelSaveFailure_None);
+    if (m_ChoiceTold.Tell(failure, m_LastPass)) emit modelChoiceSaveFailed(failure);
+  }
   return rc;
 }
 

@@ -70,9 +70,12 @@ class KLX_XMLFileSaver : public CNoDebugBase<QThread>, public KLX_BaseClassThrea
   // were lost: said once while the failure stays, not again at the final
   // save.
   void modelValuesSaveFailed(int reason);
-  // The same for the settings: the settings file or the state file (which
-  // model is current) could not be saved.
+  // The same for the settings file.
   void settingsSaveFailed(int reason);
+  // The state file could not note the model the pilot chose as the current
+  // one: the next start would bring up the one before. Told as the
+  // settings are, and tried again at every pass.
+  void modelChoiceSaveFailed(int reason);
 
  protected:
   void run() override;
@@ -126,6 +129,7 @@ class KLX_XMLFileSaver : public CNoDebugBase<QThread>, public KLX_BaseClassThrea
   Told m_ModelTold;
   Told m_OwnTold;
   Told m_SettingsTold;
+  Told m_ChoiceTold;
   std::atomic<int> m_ModelFailure;
   SettingsOutcome m_Settings;
   std::function<void()> m_PassEndHook;

@@ -736,6 +736,34 @@ class TestModelMenu : public QObject {
     runtime->SetClock(nullptr);
   }
 
+  // A model loaded on a card without room for the state file: loaded, and
+  // the pilot told that the transmitter could not note it as the current
+  // model, so the next start brings up the one before; once.
+  void aModelChosenOnAFullCardIsToldAsNotNoted() {
+    QmlFrame f(g_app);
+    QVERIFY(StartAtHome(f));
+    f.Errors().Expect({kNoRoomForState, kStateSaveFailed, kNoRoomForLog});
+    f.HoldPeriodicSaves();
+    ModelFiles files(f);
+    QVERIFY(files.Save("Glider", KLX_DatabaseValues::MODEL_TYP_Plane, 1));
+    QVERIFY(files.Save("Heli 2", KLX_DatabaseValues::MODEL_TYP_Helicopter, 3));
+    QVERIFY(LoadFromMenu(f, "Plane", "Glider"));
+    QVERIFY(StateNames(f, "Glider"));
+    SaverPasses passes(f);
+    QVERIFY(FillCard(f, 4 * 1024));
+    QVERIFY(LoadFromMenu(f, "Helicopter", "Heli 2"));
+    QVERIFY(BothHold(f, "Heli 2"));
+    QVERIFY(passes.Pass(f));
+    QCOMPARE(f.PopupText(), QString("The transmitter could not note the model now in use: the SD card is full. "
+                                    "Until there is room, the next start brings up the model used before."));
+    f.Grab("model-menu-model-not-noted.png");
+    QVERIFY(f.TapInPopup("popupButton_0"));
+    QTRY_VERIFY(!f.Popup());
+    QVERIFY(passes.Pass(f));
+    QVERIFY(!f.Popup());
+    QVERIFY(Text(Card(f) + "/Vornstate/Vornstate.xml").contains("<Modelname>Glider</Modelname>"));
+  }
+
   // A long list with a picture chosen from a USB stick, an empty folder, the
   // copy chooser and the file browser, on both boards.
   void screenshots_data() { BoardRows(); }

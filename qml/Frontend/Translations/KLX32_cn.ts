@@ -5378,5 +5378,17 @@ Open the model menu to load or make one?</source>
         <source>Your changes to the settings were not saved: the SD card could not be written.</source>
         <translation>您对设置的更改未保存：无法写入SD卡。</translation>
     </message>
+    <message>
+        <source>The transmitter could not note the model now in use: the SD card is full. Until there is room, the next start brings up the model used before.</source>
+        <translation>发射机无法记下当前使用的模型：SD卡已满。在腾出空间之前，下次启动将载入之前使用的模型。</translation>
+    </message>
+    <message>
+        <source>The transmitter could not note the model now in use: the SD card is smaller than the 256 MiB the transmitter needs. The next start brings up the model used before.</source>
+        <translation>发射机无法记下当前使用的模型：SD卡小于发射机所需的256 MiB。下次启动将载入之前使用的模型。</translation>
+    </message>
+    <message>
+        <source>The transmitter could not note the model now in use: the SD card could not be written. The next start brings up the model used before.</source>
+        <translation>发射机无法记下当前使用的模型：无法写入SD卡。下次启动将载入之前使用的模型。</translation>
+    </message>
 </context>
 </TS>

@@ -5378,5 +5378,17 @@ Modellmenü öffnen, um eines zu laden oder anzulegen?</translation>
         <source>Your changes to the settings were not saved: the SD card could not be written.</source>
         <translation>Ihre Änderungen an den Einstellungen wurden nicht gespeichert: Die SD-Karte konnte nicht beschrieben werden.</translation>
     </message>
+    <message>
+        <source>The transmitter could not note the model now in use: the SD card is full. Until there is room, the next start brings up the model used before.</source>
+        <translation>Der Sender konnte sich das jetzt verwendete Modell nicht merken: Die SD-Karte ist voll. Bis wieder Platz ist, startet er mit dem vorher verwendeten Modell.</translation>
+    </message>
+    <message>
+        <source>The transmitter could not note the model now in use: the SD card is smaller than the 256 MiB the transmitter needs. The next start brings up the model used before.</source>
+        <translation>Der Sender konnte sich das jetzt verwendete Modell nicht merken: Die SD-Karte ist kleiner als die 256 MiB, die der Sender braucht. Der nächste Start bringt das vorher verwendete Modell.</translation>
+    </message>
+    <message>
+        <source>The transmitter could not note the model now in use: the SD card could not be written. The next start brings up the model used before.</source>
+        <translation>Der Sender konnte sich das jetzt verwendete Modell nicht merken: Die SD-Karte konnte nicht beschrieben werden. Der nächste Start bringt das vorher verwendete Modell.</translation>
+    </message>
 </context>
 </TS>

@@ -5351,5 +5351,17 @@ Open the model menu to load or make one?</source>
         <source>Your changes to the settings were not saved: the SD card could not be written.</source>
         <translation type="unfinished"></translation>
     </message>
+    <message>
+        <source>The transmitter could not note the model now in use: the SD card is full. Until there is room, the next start brings up the model used before.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The transmitter could not note the model now in use: the SD card is smaller than the 256 MiB the transmitter needs. The next start brings up the model used before.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The transmitter could not note the model now in use: the SD card could not be written. The next start brings up the model used before.</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 </TS>

@@ -5378,5 +5378,17 @@ Aprire il menu modello per caricarne o crearne uno?</translation>
         <source>Your changes to the settings were not saved: the SD card could not be written.</source>
         <translation>Le modifiche alle impostazioni non sono state salvate: impossibile scrivere sulla scheda SD.</translation>
     </message>
+    <message>
+        <source>The transmitter could not note the model now in use: the SD card is full. Until there is room, the next start brings up the model used before.</source>
+        <translation>La trasmittente non ha potuto annotare il modello ora in uso: la scheda SD è piena. Finché non c&apos;è spazio, al prossimo avvio verrà caricato il modello usato prima.</translation>
+    </message>
+    <message>
+        <source>The transmitter could not note the model now in use: the SD card is smaller than the 256 MiB the transmitter needs. The next start brings up the model used before.</source>
+        <translation>La trasmittente non ha potuto annotare il modello ora in uso: la scheda SD è più piccola dei 256 MiB necessari alla trasmittente. Al prossimo avvio verrà caricato il modello usato prima.</translation>
+    </message>
+    <message>
+        <source>The transmitter could not note the model now in use: the SD card could not be written. The next start brings up the model used before.</source>
+        <translation>La trasmittente non ha potuto annotare il modello ora in uso: impossibile scrivere sulla scheda SD. Al prossimo avvio verrà caricato il modello usato prima.</translation>
+    </message>
 </context>
 </TS>

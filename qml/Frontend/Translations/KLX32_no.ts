@@ -5378,5 +5378,17 @@ Open the model menu to load or make one?</source>
         <source>Your changes to the settings were not saved: the SD card could not be written.</source>
         <translation>Endringene dine i innstillingene ble ikke lagret: Det gikk ikke å skrive til SD-kortet.</translation>
     </message>
+    <message>
+        <source>The transmitter could not note the model now in use: the SD card is full. Until there is room, the next start brings up the model used before.</source>
+        <translation>Senderen kunne ikke merke seg modellen som er i bruk nå: SD-kortet er fullt. Så lenge det ikke er plass, starter senderen neste gang med modellen som ble brukt før.</translation>
+    </message>
+    <message>
+        <source>The transmitter could not note the model now in use: the SD card is smaller than the 256 MiB the transmitter needs. The next start brings up the model used before.</source>
+        <translation>Senderen kunne ikke merke seg modellen som er i bruk nå: SD-kortet er mindre enn de 256 MiB senderen trenger. Neste start bringer opp modellen som ble brukt før.</translation>
+    </message>
+    <message>
+        <source>The transmitter could not note the model now in use: the SD card could not be written. The next start brings up the model used before.</source>
+        <translation>Senderen kunne ikke merke seg modellen som er i bruk nå: Det gikk ikke å skrive til SD-kortet. Neste start bringer opp modellen som ble brukt før.</translation>
+    </message>
 </context>
 </TS>
