@@ -19,7 +19,9 @@ constexpr unsigned kErrVornSave = 0x31309;
 }  // namespace
 
 KLX_XMLFileSaver::KLX_XMLFileSaver(QObject* parent)
-    : CNoDebugBase<QThread>(parent), KLX_BaseClassThread("XMLFileSaver", false) {}
+    : CNoDebugBase<QThread>(parent),
+      KLX_BaseClassThread("XMLFileSaver", false),
+      m_ModelFailure(KLX_DatabaseValues::ModelSaveFailure_None) {}
 
 KLX_XMLFileSaver::~KLX_XMLFileSaver() {
   // The thread must never outlive the object it runs in.
@@ -183,6 +185,7 @@ int KLX_XMLFileSaver::KLX_XMLFileSaverSaveModelFileToSD() {
   // The flag is taken and cleared in one step: an edit made while the file
   // is written sets it again and is saved by the next pass. Where nothing is
   // written it is set again.
+  m_ModelFailure = KLX_DatabaseValues::ModelSaveFailure_None;
   const bool modified = m_Db->KLX_DataBaseManagerTakeModelModifyFlag();
   // Taken only with the flag: kinds held back with it (through an update) stay.
   const int kinds = modified ? m_Db->KLX_DataBaseManagerTakeModelChangeKinds() : 0;
@@ -240,6 +243,7 @@ int KLX_XMLFileSaver::KLX_XMLFileSaverSaveModelFileToSD() {
     keep();
     KLXErrorHandler.RegisterError(kErrModelSave, QStringLiteral("Model saving gone wrong"));
     failure = m_Files->KLX_XMLFileHandlerWriteFailure();
+    m_ModelFailure = failure;
   }
   // The pilot's edits are told again at the final save, after which they
   // are lost for good; what the program keeps by itself is told once.
@@ -279,10 +283,15 @@ int KLX_XMLFileSaver::KLX_XMLFileSaverSaveVornFileToSD() {
     KLXErrorHandler.RegisterError(kErrVornSave, QStringLiteral("Vorn saving gone wrong"));
   }
   // The pilot is told of his own changes only; of this file's, the model he
-  // chose. The rest is the program's own state, written after every start
+  // chose, in words of their own: the next start would bring up the one
+  // before. The rest is the program's own state, written after every start
   // whether or not he changed anything: tried again at each pass, and not
   // his to be told of (a card too small is named at the start already).
-  if (rc != KLX_Error || m_Files->KLX_XMLFileHandlerStateModelChanged()) NoteSettings(&m_Settings, rc);
+  if (rc != KLX_Error || m_Files->KLX_XMLFileHandlerStateModelChanged()) {
+    const int failure = rc == KLX_Error ? m_Files->KLX_XMLFileHandlerWriteFailure()
+                                        : int(KLX_DatabaseValues::ModelSaveFailure_None);
+    if (m_ChoiceTold.Tell(failure, m_LastPass)) emit modelChoiceSaveFailed(failure);
+  }
   return rc;
 }
 

@@ -39,6 +39,11 @@ class KLX_XMLFileSaver : public CNoDebugBase<QThread>, public KLX_BaseClassThrea
   // A dump of the timers' values asked for and not yet made: a pass that
   // ends now may have run its model step before the request.
   Q_INVOKABLE bool KLX_XMLFileSaverDumpPending() const { return m_DumpTimers; }
+  // Why the model step of the last pass could not write the model file
+  // (E_ModelSaveFailure of the database values; ModelSaveFailure_None when
+  // it wrote it, had nothing to write or is to try again): the model menu
+  // tells a model marked after a save that failed from one changed since.
+  Q_INVOKABLE int KLX_XMLFileSaverModelFailure() const { return m_ModelFailure; }
 
   // How many final passes (last set) were asked for; start-up and
   // switch-off tests count them.
@@ -65,9 +70,12 @@ class KLX_XMLFileSaver : public CNoDebugBase<QThread>, public KLX_BaseClassThrea
   // were lost: said once while the failure stays, not again at the final
   // save.
   void modelValuesSaveFailed(int reason);
-  // The same for the settings: the settings file or the state file (which
-  // model is current) could not be saved.
+  // The same for the settings file.
   void settingsSaveFailed(int reason);
+  // The state file could not note the model the pilot chose as the current
+  // one: the next start would bring up the one before. Told as the
+  // settings are, and tried again at every pass.
+  void modelChoiceSaveFailed(int reason);
 
  protected:
   void run() override;
@@ -121,6 +129,8 @@ class KLX_XMLFileSaver : public CNoDebugBase<QThread>, public KLX_BaseClassThrea
   Told m_ModelTold;
   Told m_OwnTold;
   Told m_SettingsTold;
+  Told m_ChoiceTold;
+  std::atomic<int> m_ModelFailure;
   SettingsOutcome m_Settings;
   std::function<void()> m_PassEndHook;
   std::atomic<int> m_ForcedPasses{0};

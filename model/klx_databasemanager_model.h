@@ -44,6 +44,13 @@
   }
   // The model menu saves the current model before it loads or makes another.
   Q_INVOKABLE bool KLX_DataBaseManagerGetModelModifyFlag() const { return m_modeldatamodified; }
+  // Whether the pilot's own edits are among what is unsaved (a mark of
+  // unknown kind counts as his), left as it is: the model menu asks before a
+  // load drops them, and goes on where only the program's own values are lost.
+  Q_INVOKABLE bool KLX_DataBaseManagerModelEditUnsaved() const {
+    const int kinds = m_modelchangekinds;
+    return m_modeldatamodified && (kinds == 0 || (kinds & ModelChangeEdit) != 0);
+  }
   // Reads and clears it in one step (the saver before it writes the file).
   bool KLX_DataBaseManagerTakeModelModifyFlag() { return m_modeldatamodified.exchange(false); }
   // The kinds of change marked since they were last taken (ModelChangeKind

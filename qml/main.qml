@@ -800,6 +800,20 @@ Window {
         }
         return qsTr("Your changes to the settings were not saved: the SD card could not be written.") + Language.emptyString
     }
+    // The state file could not note the model the pilot chose: the next
+    // start brings up the one before, unless a later save finds room.
+    function modelChoiceSaveFailureText(reason) {
+        switch (reason) {
+        case DatabaseValue.ModelSaveFailure_CardFull:
+            return qsTr("The transmitter could not note the model now in use: the SD card is full. Until there is room, the next start brings up the model used before.")
+                    + Language.emptyString
+        case DatabaseValue.ModelSaveFailure_CardTooSmall:
+            return qsTr("The transmitter could not note the model now in use: the SD card is smaller than the 256 MiB the transmitter needs. The next start brings up the model used before.")
+                    + Language.emptyString
+        }
+        return qsTr("The transmitter could not note the model now in use: the SD card could not be written. The next start brings up the model used before.")
+                + Language.emptyString
+    }
     // The box that tells of saves that failed: a failure told while it is
     // shown, or waits its turn, joins its message (the model's and the
     // settings' of one pass, or the final save's) instead of making another.
@@ -816,6 +830,17 @@ Window {
         }
         saveFailureFramesLeft = 2
         update()
+    }
+    // A screen that asks the pilot about a failure names it itself: its
+    // line is taken out of the box (which goes when nothing else is in it).
+    function takeSaveFailure(text) {
+        if (!popupIsOpen(saveFailureBox))
+            return
+        var lines = saveFailureBox.message.split("\n").filter(function(line) { return line !== text })
+        if (lines.length === 0)
+            popupCloseBox(saveFailureBox)
+        else
+            saveFailureBox.message = lines.join("\n")
     }
     // Frames still to be swapped before a failed save's message is on the
     // screen: the second frame after it shows it, the first may have been
@@ -850,6 +875,7 @@ Window {
         function onModelSaveFailed(reason) { rootwindow.tellSaveFailure(rootwindow.modelSaveFailureText(reason)) }
         function onModelValuesSaveFailed(reason) { rootwindow.tellSaveFailure(rootwindow.modelValuesSaveFailureText(reason)) }
         function onSettingsSaveFailed(reason) { rootwindow.tellSaveFailure(rootwindow.settingsSaveFailureText(reason)) }
+        function onModelChoiceSaveFailed(reason) { rootwindow.tellSaveFailure(rootwindow.modelChoiceSaveFailureText(reason)) }
     }
 
     Connections {

@@ -358,24 +358,28 @@ class TestStartup : public QObject {
   // The card named too small at the start is not named again for the
   // program's own state, which it writes after every start: the pilot is
   // told only of a change he made that the card could not take, a setting
-  // or the model he chose. The same on a card that is full.
+  // or the model he chose (in words of its own). The same on a card that is
+  // full.
   void onlyThePilotsChangesAreTold_data() {
     QTest::addColumn<qint64>("cardBytes");
     QTest::addColumn<QString>("change");
     QTest::addColumn<QList<int>>("told");
+    QTest::addColumn<QList<int>>("chosen");
     const qint64 small = 256000000;
     const int tooSmall = KLX_DatabaseValues::ModelSaveFailure_CardTooSmall;
     const int full = KLX_DatabaseValues::ModelSaveFailure_CardFull;
-    QTest::newRow("too small, nothing changed") << small << QString() << QList<int>();
-    QTest::newRow("too small, a setting changed") << small << "setting" << QList<int>{tooSmall};
-    QTest::newRow("too small, another model") << small << "model" << QList<int>{tooSmall};
-    QTest::newRow("full, nothing changed") << qint64(0) << QString() << QList<int>();
-    QTest::newRow("full, another model") << qint64(0) << "model" << QList<int>{full};
+    const QList<int> none;
+    QTest::newRow("too small, nothing changed") << small << QString() << none << none;
+    QTest::newRow("too small, a setting changed") << small << "setting" << QList<int>{tooSmall} << none;
+    QTest::newRow("too small, another model") << small << "model" << none << QList<int>{tooSmall};
+    QTest::newRow("full, nothing changed") << qint64(0) << QString() << none << none;
+    QTest::newRow("full, another model") << qint64(0) << "model" << none << QList<int>{full};
   }
   void onlyThePilotsChangesAreTold() {
     QFETCH(qint64, cardBytes);
     QFETCH(QString, change);
     QFETCH(QList<int>, told);
+    QFETCH(QList<int>, chosen);
     Started s(CSimBoard::Vorn, cardBytes > 0 ? cardBytes : 8LL << 30);
     s.errors.Expect({kCardTooSmall, 0x22819, 0x22806, 0x22809, 0x31308, 0x31309});
     KLX_DataBaseManager& db = s.system.Database();
@@ -383,6 +387,9 @@ class TestStartup : public QObject {
     QList<int> reasons;
     QObject receiver;
     connect(saver, &KLX_XMLFileSaver::settingsSaveFailed, &receiver, [&](int reason) { reasons << reason; },
+            Qt::QueuedConnection);
+    QList<int> choices;
+    connect(saver, &KLX_XMLFileSaver::modelChoiceSaveFailed, &receiver, [&](int reason) { choices << reason; },
             Qt::QueuedConnection);
     QCOMPARE(s.Start(), KLX_Ok);
     QTRY_COMPARE_WITH_TIMEOUT(db.KLX_DataBaseManagerGetSetStartupPhases(0, AtomicDirGet),
@@ -402,8 +409,10 @@ class TestStartup : public QObject {
     QVERIFY(QTest::qWaitFor([&] { return saver->KLX_XMLFileSaverPasses() > passes; }, 60000));
     QVERIFY(db.KLX_DataBaseManagerGetVornModifyFlag());
     QTRY_COMPARE(reasons, told);
+    QTRY_COMPARE(choices, chosen);
     QCoreApplication::processEvents();
     QCOMPARE(reasons, told);
+    QCOMPARE(choices, chosen);
   }
 
   // What writes cut short left staged beside their files goes at the start:

@@ -8,6 +8,7 @@
 #include <QPainter>
 
 #include "qml_frame/qml_frame_fixture.h"
+#include "vorn_fixture.h"
 #include "frame/klx_xmlfilehandler.h"
 #include "model/klx_modelruntime.h"
 #include "timers/klx_timer.h"
@@ -26,6 +27,16 @@ constexpr unsigned kCopyExists = 0x24004;     // the copy task: the target file 
 // A load and a new model stop and start the engine and timers (warnings of their own).
 constexpr unsigned kRuntimeStarted = 0x33901;
 constexpr unsigned kRuntimeStopped = 0x33902;
+// A save the card cannot take: the model (500 KiB), the state file (10 KiB).
+constexpr unsigned kNoRoomForModel = 0x21503;
+constexpr unsigned kModelSaveFailed = 0x31307;
+constexpr unsigned kNoRoomForState = 0x22809;
+constexpr unsigned kStateSaveFailed = 0x31309;
+// The telemetry log that a load starts finds no room either.
+constexpr unsigned kNoRoomForLog = 0x3220C;
+const QString kEditsLost = QStringLiteral("Your changes to the model were not saved: the SD card is full.");
+const QString kRunTimeLost =
+    QStringLiteral("The model's run time and timer values could not be saved: the SD card is full.");
 const QString kBadName = QStringLiteral("This name cannot be used.\nA name must not contain / \\ : * ? \" < > | or \"..\".");
 const QString kTaken = QStringLiteral("This name is already being used");
 
@@ -188,6 +199,28 @@ bool StateNames(QmlFrame& f, const QString& model) {
   return QTest::qWaitFor(
       [&] { return Text(Card(f) + "/Vornstate/Vornstate.xml").contains("<Modelname>" + model + "</Modelname>"); }, kVornHangMs);
 }
+
+// The card of a size the program takes, with only `bytes` free: a file that
+// holds no block of the host's disk fills it.
+bool FillCard(QmlFrame& f, qint64 bytes) {
+  QFile filler(Card(f) + "/Filler.bin");
+  return filler.open(QIODevice::WriteOnly) && filler.resize(300 << 20) && SetCardFree(f.Board().Root(), bytes);
+}
+// The passes of the saver that have come to this thread.
+struct SaverPasses {
+  QObject receiver;
+  int ended = 0;
+  explicit SaverPasses(QmlFrame& f) {
+    QObject::connect(f.Db().KLX_DatabaseManagerXMLFileSaverPtr(), &KLX_XMLFileSaver::xmlSaveIsDone, &receiver,
+                     [this] { ++ended; }, Qt::QueuedConnection);
+  }
+  // A pass asked for now, its boxes on the screen.
+  bool Pass(QmlFrame& f) {
+    const int before = ended;
+    f.Db().KLX_DataBaseManagerForceSavingXMLFiles(false);
+    return QTest::qWaitFor([&] { return ended > before; }, kVornHangMs);
+  }
+};
 
 // A picture on the stick in USB port 0.
 bool PictureOnStick(QmlFrame& f, const QString& name) {
@@ -596,6 +629,139 @@ class TestModelMenu : public QObject {
     QVERIFY(BothHold(next, "Good"));
     QCOMPARE(next.Db().KLX_DataBaseManagerFunctionGetNumber(), 2);
     QTRY_COMPARE(next.Property("modelLabel", "text").toString(), QString("Model:  Good"));
+  }
+
+  // Load, New and the rename's load of another model on a card without room
+  // for the current one. Only a minute of run time unsaved (told in its own
+  // words at the pass that could not save it): each goes on, nothing more
+  // told. The pilot's edit unsaved: he is asked, goes on without it or stays
+  // with it, his model's file as it was. With room the edit is saved first.
+  void aFullCardHoldsThePilotOnNoModel_data() {
+    QTest::addColumn<QString>("action");
+    QTest::addColumn<bool>("full");
+    QTest::addColumn<bool>("edit");
+    QTest::addColumn<bool>("goOn");
+    QTest::newRow("load, room, an edit") << "load" << false << true << true;
+    for (const QString action : {"load", "new", "rename"}) {
+      QTest::addRow("%s, full, run time", qPrintable(action)) << action << true << false << true;
+      QTest::addRow("%s, full, an edit, gone on", qPrintable(action)) << action << true << true << true;
+      QTest::addRow("%s, full, an edit, stayed", qPrintable(action)) << action << true << true << false;
+    }
+  }
+  void aFullCardHoldsThePilotOnNoModel() {
+    QFETCH(QString, action);
+    QFETCH(bool, full);
+    QFETCH(bool, edit);
+    QFETCH(bool, goOn);
+    // The run-time counter's clock: it outlives the frame whose counter reads it.
+    std::atomic<qint64> now{0};
+    QmlFrame f(g_app);
+    QVERIFY(StartAtHome(f));
+    f.Errors().Expect({kNoRoomForModel, kModelSaveFailed, kNoRoomForLog});
+    f.HoldPeriodicSaves();
+    KLX_DataBaseManager& db = f.Db();
+    ModelFiles files(f);
+    QVERIFY(files.Save("Glider", KLX_DatabaseValues::MODEL_TYP_Plane, 1));
+    QVERIFY(files.Save("Heli 2", KLX_DatabaseValues::MODEL_TYP_Helicopter, 3));
+    QVERIFY(LoadFromMenu(f, "Plane", "Glider"));
+    QVERIFY(BothHold(f, "Glider"));
+    const QString glider = Text(ModelFile(f, "Plane", "Glider"));
+    SaverPasses passes(f);
+    if (full) QVERIFY(FillCard(f, 100 * 1024));
+    KLX_ModelRuntime* runtime = db.KLX_DataBaseManagerModelRuntimeStore();
+    if (edit) {
+      db.KLX_DataBaseManagerFunctionGetSet_Name(0, "Edited", AtomicDirSet);
+    } else {
+      // Bound and with telemetry coming every five seconds, a minute is counted.
+      runtime->SetClock([&now] { return now.load(); });
+      runtime->KLX_ModelRuntimeSetToDefaultValue();
+      for (int s = 0; s <= 60; s += 5) {
+        runtime->Enable();
+        now += 5000;
+        runtime->Run();
+      }
+      QTRY_COMPARE(runtime->KLX_ModelRuntimeGetSet_Runtime(0, AtomicDirGet, false), 1);
+      QVERIFY(passes.Pass(f));
+      QCOMPARE(f.PopupText(), kRunTimeLost);
+      QVERIFY(f.TapInPopup("popupButton_0"));
+      QTRY_VERIFY(!f.Popup());
+    }
+
+    QVERIFY(OpenMenu(f));
+    if (action == "new") {
+      QVERIFY(ShowFolder(f, "Boat"));
+      QVERIFY(Tap(f, "modelNew"));
+      QVERIFY(Type(f, "Racer"));
+    } else {
+      QVERIFY(Choose(f, "Helicopter", "Heli 2"));
+      QVERIFY(Tap(f, action == "load" ? "modelLoad" : "modelRename"));
+      if (action == "rename") QVERIFY(Answer(f, "Only the current model can be renamed.\nLoad this model now and rename it?"));
+    }
+    if (full && edit) {
+      const QString question = action == "new" ? "Make the new model anyway? Your changes are then lost."
+                                               : "Load the other model anyway? Your changes are then lost.";
+      QTRY_COMPARE(f.PopupText(), kEditsLost + "\n" + question);
+      QCOMPARE(f.Popup()->property("buttons").toString(), QString("OkAbort"));
+      QCOMPARE(f.Root()->property("smartKeyLock").toBool(), false);
+      if (action == "load" && goOn) f.Grab("model-menu-edits-not-saved-question.png");
+      QVERIFY(f.TapInPopup(goOn ? "popupButton_0" : "popupButton_1"));
+      QTRY_VERIFY(!f.Popup());
+    }
+    if (!goOn) {
+      QCOMPARE(f.Shown(), kModelMenu);
+      QVERIFY(Idle(f));
+      QCOMPARE(f.Root()->property("smartKeyLock").toBool(), false);
+      QVERIFY(BothHold(f, "Glider"));
+      QCOMPARE(db.KLX_DataBaseManagerFunctionGetSet_Name(0, "", AtomicDirGet), QString("Edited"));
+      QVERIFY(db.KLX_DataBaseManagerGetModelModifyFlag());
+    } else if (action == "new") {
+      QVERIFY(f.WaitShown(kTypeChoose));
+      QCOMPARE(db.KLX_DataBaseManagerVornPropertiesGetModelName(), QString("Racer"));
+      f.Root()->setProperty("smartKeyLock", false);
+      f.Root()->setProperty("assistantHistory", QVariant());
+    } else {
+      if (action == "load") {
+        QVERIFY(f.WaitShown(kHome));
+      } else {
+        QTRY_VERIFY(f.Property("modelKeyboard", "extended").toBool());
+        QCOMPARE(f.Property("modelKeyboard", "preLoadText").toString(), QString("Heli 2"));
+      }
+      QVERIFY(ChainIdle(f));
+      QVERIFY(BothHold(f, "Heli 2"));
+    }
+    // Nothing more told: no general error, the run time not again.
+    QCOMPARE(f.PopupText(), QString());
+    QCOMPARE(Text(ModelFile(f, "Plane", "Glider")).contains("Edited"), edit && !full);
+    if (full) QCOMPARE(Text(ModelFile(f, "Plane", "Glider")), glider);
+    runtime->SetClock(nullptr);
+  }
+
+  // A model loaded on a card without room for the state file: loaded, and
+  // the pilot told that the transmitter could not note it as the current
+  // model, so the next start brings up the one before; once.
+  void aModelChosenOnAFullCardIsToldAsNotNoted() {
+    QmlFrame f(g_app);
+    QVERIFY(StartAtHome(f));
+    f.Errors().Expect({kNoRoomForState, kStateSaveFailed, kNoRoomForLog});
+    f.HoldPeriodicSaves();
+    ModelFiles files(f);
+    QVERIFY(files.Save("Glider", KLX_DatabaseValues::MODEL_TYP_Plane, 1));
+    QVERIFY(files.Save("Heli 2", KLX_DatabaseValues::MODEL_TYP_Helicopter, 3));
+    QVERIFY(LoadFromMenu(f, "Plane", "Glider"));
+    QVERIFY(StateNames(f, "Glider"));
+    SaverPasses passes(f);
+    QVERIFY(FillCard(f, 4 * 1024));
+    QVERIFY(LoadFromMenu(f, "Helicopter", "Heli 2"));
+    QVERIFY(BothHold(f, "Heli 2"));
+    QVERIFY(passes.Pass(f));
+    QCOMPARE(f.PopupText(), QString("The transmitter could not note the model now in use: the SD card is full. "
+                                    "Until there is room, the next start brings up the model used before."));
+    f.Grab("model-menu-model-not-noted.png");
+    QVERIFY(f.TapInPopup("popupButton_0"));
+    QTRY_VERIFY(!f.Popup());
+    QVERIFY(passes.Pass(f));
+    QVERIFY(!f.Popup());
+    QVERIFY(Text(Card(f) + "/Vornstate/Vornstate.xml").contains("<Modelname>Glider</Modelname>"));
   }
 
   // A long list with a picture chosen from a USB stick, an empty folder, the

@@ -597,21 +597,26 @@ class TestTranslations : public QObject {
                          KLX_DatabaseValues::ModelSaveFailure_NotWritten}) {
         // The pilot's model edits, the run time and timer values the program
         // keeps by itself, the settings: each alone, and as they come together.
+        // The model chosen that the state file could not note, too.
         struct Told {
-          bool model, values, settings;
+          bool model, values, settings, choice;
         };
-        for (const Told told : {Told{true, false, false}, Told{false, false, true}, Told{true, false, true},
-                                Told{false, true, false}, Told{true, true, false}}) {
-          const bool model = told.model, values = told.values, settings = told.settings;
+        for (const Told told : {Told{true, false, false, false}, Told{false, false, true, false},
+                                Told{true, false, true, false}, Told{false, true, false, false},
+                                Told{true, true, false, false}, Told{false, false, false, true},
+                                Told{false, false, true, true}, Told{true, false, false, true}}) {
+          const bool model = told.model, values = told.values, settings = told.settings, choice = told.choice;
           if (model) emit saver->modelSaveFailed(reason);
           if (values) emit saver->modelValuesSaveFailed(reason);
           if (settings) emit saver->settingsSaveFailed(reason);
+          if (choice) emit saver->modelChoiceSaveFailed(reason);
           auto* box = qobject_cast<QQuickItem*>(f.Popup());
           QVERIFY(box);
           f.Settle();
           auto* message = qobject_cast<QQuickItem*>(FindNamed(box, QStringLiteral("message")));
           QVERIFY(message);
-          QCOMPARE(message->property("text").toString().count('\n'), int(model) + int(values) + int(settings) - 1);
+          QCOMPARE(message->property("text").toString().count('\n'),
+                   int(model) + int(values) + int(settings) + int(choice) - 1);
           // The text's own area (the flickable around it) holds it whole.
           QQuickItem* area = message->parentItem()->parentItem();
           if (message->height() > area->height())

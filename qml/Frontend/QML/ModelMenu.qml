@@ -284,10 +284,16 @@ Item {
     }
 
     // ---- the current model is saved before another one replaces it ----
+    // What the card could not take is not a reason to keep the pilot on his
+    // model: the program's own values lost (run time, timers) are told by
+    // the saver in their own words and the step goes on; his own edits lost,
+    // he is asked (`question`) whether to go on without them or to stay.
     property var afterSave: null
+    property string afterSaveQuestion: ""
     property int saveTries: 0
-    function saveThen(step) {
+    function saveThen(step, question) {
         afterSave = step
+        afterSaveQuestion = question
         saveTries = 0
         saveNow()
     }
@@ -297,6 +303,18 @@ Item {
         // With the timers' values: a timer that keeps its last value shows
         // after the load what it showed before, though nothing else changed.
         Database.KLX_DataBaseManagerForceSavingXMLFilesDumpTimers(false)
+    }
+    function askToGoOn(step, failure) {
+        var lost = rootwindow.modelSaveFailureText(failure)
+        // Named here once, not in the box of failed saves as well.
+        rootwindow.takeSaveFailure(lost)
+        var text = busyText
+        var percent = showPercent
+        unlock()
+        rootwindow.popupShow(null, "question", lost + "\n" + afterSaveQuestion, "OkAbort", function() {
+            menu.lock(text, percent)
+            step()
+        })
     }
     Timer {
         id: saveGuard
@@ -318,23 +336,26 @@ Item {
                 }
                 return
             }
-            // A pass that was already under way may have missed the last edit.
+            var failure = DatabaseValue.ModelSaveFailure_None
             if (menu.modelLoaded && (Database.KLX_DataBaseManagerGetModelModifyFlag()
                                      || XMLFileSaver.KLX_XMLFileSaverDumpPending())) {
-                if (menu.saveTries < 3) {
+                failure = XMLFileSaver.KLX_XMLFileSaverModelFailure()
+                // A pass that was already under way may have missed the
+                // request or the last edit: one more is asked for. Saved
+                // each time and changed again meanwhile, the step goes on.
+                if ((failure === DatabaseValue.ModelSaveFailure_None || XMLFileSaver.KLX_XMLFileSaverDumpPending())
+                        && menu.saveTries < 3) {
                     menu.saveNow()
-                } else {
-                    saveGuard.stop()
-                    menu.afterSave = null
-                    menu.unlock()
-                    errorHandler.processError(DatabaseValue.KLX_Error)
+                    return
                 }
-                return
             }
             var step = menu.afterSave
             menu.afterSave = null
             saveGuard.stop()
-            step()
+            if (failure !== DatabaseValue.ModelSaveFailure_None && Database.KLX_DataBaseManagerModelEditUnsaved())
+                menu.askToGoOn(step, failure)
+            else
+                step()
         }
     }
 
@@ -348,7 +369,7 @@ Item {
                           errorHandler.processTaskError(qsTr("The model could not be loaded.") + Language.emptyString
                                                         + (text !== "" ? "\n" + text : ""))
                       })
-        })
+        }, qsTr("Load the other model anyway? Your changes are then lost.") + Language.emptyString)
     }
     function loadSelected() {
         var entry = model()
@@ -367,7 +388,7 @@ Item {
         saveThen(function() {
             startTask(GuiCmdData.KLX_TASK_MOD_NEW, [f.type], name, "", f.type > 0 ? "" : f.path,
                       function() { rootwindow.openScreen("qrc:/Frontend/QML/ModelTypeChoose.qml") })
-        })
+        }, qsTr("Make the new model anyway? Your changes are then lost.") + Language.emptyString)
     }
 
     // ---- copy, rename, delete ----

@@ -2802,6 +2802,14 @@ Load this model now and rename it?</source>
 现在加载此模型并重命名吗？</translation>
     </message>
     <message>
+        <source>Load the other model anyway? Your changes are then lost.</source>
+        <translation>仍要加载另一个模型吗？您的更改将会丢失。</translation>
+    </message>
+    <message>
+        <source>Make the new model anyway? Your changes are then lost.</source>
+        <translation>仍要创建新模型吗？您的更改将会丢失。</translation>
+    </message>
+    <message>
         <source>You are about to delete the following model: </source>
         <translation>即将删除以下模型: </translation>
     </message>
@@ -5369,6 +5377,18 @@ Open the model menu to load or make one?</source>
     <message>
         <source>Your changes to the settings were not saved: the SD card could not be written.</source>
         <translation>您对设置的更改未保存：无法写入SD卡。</translation>
+    </message>
+    <message>
+        <source>The transmitter could not note the model now in use: the SD card is full. Until there is room, the next start brings up the model used before.</source>
+        <translation>发射机无法记下当前使用的模型：SD卡已满。在腾出空间之前，下次启动将载入之前使用的模型。</translation>
+    </message>
+    <message>
+        <source>The transmitter could not note the model now in use: the SD card is smaller than the 256 MiB the transmitter needs. The next start brings up the model used before.</source>
+        <translation>发射机无法记下当前使用的模型：SD卡小于发射机所需的256 MiB。下次启动将载入之前使用的模型。</translation>
+    </message>
+    <message>
+        <source>The transmitter could not note the model now in use: the SD card could not be written. The next start brings up the model used before.</source>
+        <translation>发射机无法记下当前使用的模型：无法写入SD卡。下次启动将载入之前使用的模型。</translation>
     </message>
 </context>
 </TS>

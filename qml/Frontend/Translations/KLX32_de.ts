@@ -2802,6 +2802,14 @@ Load this model now and rename it?</source>
 Dieses Modell jetzt laden und umbenennen?</translation>
     </message>
     <message>
+        <source>Load the other model anyway? Your changes are then lost.</source>
+        <translation>Das andere Modell trotzdem laden? Ihre Änderungen gehen dann verloren.</translation>
+    </message>
+    <message>
+        <source>Make the new model anyway? Your changes are then lost.</source>
+        <translation>Das neue Modell trotzdem anlegen? Ihre Änderungen gehen dann verloren.</translation>
+    </message>
+    <message>
         <source>You are about to delete the following model: </source>
         <translation>Folgendes Modell wird gelöscht: </translation>
     </message>
@@ -5369,6 +5377,18 @@ Modellmenü öffnen, um eines zu laden oder anzulegen?</translation>
     <message>
         <source>Your changes to the settings were not saved: the SD card could not be written.</source>
         <translation>Ihre Änderungen an den Einstellungen wurden nicht gespeichert: Die SD-Karte konnte nicht beschrieben werden.</translation>
+    </message>
+    <message>
+        <source>The transmitter could not note the model now in use: the SD card is full. Until there is room, the next start brings up the model used before.</source>
+        <translation>Der Sender konnte sich das jetzt verwendete Modell nicht merken: Die SD-Karte ist voll. Bis wieder Platz ist, startet er mit dem vorher verwendeten Modell.</translation>
+    </message>
+    <message>
+        <source>The transmitter could not note the model now in use: the SD card is smaller than the 256 MiB the transmitter needs. The next start brings up the model used before.</source>
+        <translation>Der Sender konnte sich das jetzt verwendete Modell nicht merken: Die SD-Karte ist kleiner als die 256 MiB, die der Sender braucht. Der nächste Start bringt das vorher verwendete Modell.</translation>
+    </message>
+    <message>
+        <source>The transmitter could not note the model now in use: the SD card could not be written. The next start brings up the model used before.</source>
+        <translation>Der Sender konnte sich das jetzt verwendete Modell nicht merken: Die SD-Karte konnte nicht beschrieben werden. Der nächste Start bringt das vorher verwendete Modell.</translation>
     </message>
 </context>
 </TS>

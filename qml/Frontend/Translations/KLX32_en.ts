@@ -2787,6 +2787,14 @@ Load this model now and rename it?</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
+        <source>Load the other model anyway? Your changes are then lost.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Make the new model anyway? Your changes are then lost.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
         <source>You are about to delete the following model: </source>
         <translation type="unfinished"></translation>
     </message>
@@ -5341,6 +5349,18 @@ Open the model menu to load or make one?</source>
     </message>
     <message>
         <source>Your changes to the settings were not saved: the SD card could not be written.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The transmitter could not note the model now in use: the SD card is full. Until there is room, the next start brings up the model used before.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The transmitter could not note the model now in use: the SD card is smaller than the 256 MiB the transmitter needs. The next start brings up the model used before.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The transmitter could not note the model now in use: the SD card could not be written. The next start brings up the model used before.</source>
         <translation type="unfinished"></translation>
     </message>
 </context>

@@ -2802,6 +2802,14 @@ Load this model now and rename it?</source>
 ¿Cargar ahora este modelo y renombrarlo?</translation>
     </message>
     <message>
+        <source>Load the other model anyway? Your changes are then lost.</source>
+        <translation>¿Cargar el otro modelo de todos modos? Sus cambios se perderán.</translation>
+    </message>
+    <message>
+        <source>Make the new model anyway? Your changes are then lost.</source>
+        <translation>¿Crear el nuevo modelo de todos modos? Sus cambios se perderán.</translation>
+    </message>
+    <message>
         <source>You are about to delete the following model: </source>
         <translation>Va a borrar el siguiente modelo: </translation>
     </message>
@@ -5369,6 +5377,18 @@ Open the model menu to load or make one?</source>
     <message>
         <source>Your changes to the settings were not saved: the SD card could not be written.</source>
         <translation>Sus cambios en los ajustes no se han guardado: no se pudo escribir en la tarjeta SD.</translation>
+    </message>
+    <message>
+        <source>The transmitter could not note the model now in use: the SD card is full. Until there is room, the next start brings up the model used before.</source>
+        <translation>La emisora no pudo anotar el modelo que se usa ahora: la tarjeta SD está llena. Mientras no haya espacio, el próximo arranque cargará el modelo usado antes.</translation>
+    </message>
+    <message>
+        <source>The transmitter could not note the model now in use: the SD card is smaller than the 256 MiB the transmitter needs. The next start brings up the model used before.</source>
+        <translation>La emisora no pudo anotar el modelo que se usa ahora: la tarjeta SD tiene menos de los 256 MiB que necesita la emisora. El próximo arranque cargará el modelo usado antes.</translation>
+    </message>
+    <message>
+        <source>The transmitter could not note the model now in use: the SD card could not be written. The next start brings up the model used before.</source>
+        <translation>La emisora no pudo anotar el modelo que se usa ahora: no se pudo escribir en la tarjeta SD. El próximo arranque cargará el modelo usado antes.</translation>
     </message>
 </context>
 </TS>

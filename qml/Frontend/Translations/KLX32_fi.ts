@@ -2802,6 +2802,14 @@ Load this model now and rename it?</source>
 Ladataanko tämä malli nyt ja nimetäänkö se uudelleen?</translation>
     </message>
     <message>
+        <source>Load the other model anyway? Your changes are then lost.</source>
+        <translation>Ladataanko toinen malli silti? Muutoksesi menetetään silloin.</translation>
+    </message>
+    <message>
+        <source>Make the new model anyway? Your changes are then lost.</source>
+        <translation>Luodaanko uusi malli silti? Muutoksesi menetetään silloin.</translation>
+    </message>
+    <message>
         <source>You are about to delete the following model: </source>
         <translation>Olet poistamassa seuraavan mallin: </translation>
     </message>
@@ -5369,6 +5377,18 @@ Avataanko mallivalikko mallin lataamiseksi tai luomiseksi?</translation>
     <message>
         <source>Your changes to the settings were not saved: the SD card could not be written.</source>
         <translation>Asetusten muutoksiasi ei tallennettu: SD-kortille ei voitu kirjoittaa.</translation>
+    </message>
+    <message>
+        <source>The transmitter could not note the model now in use: the SD card is full. Until there is room, the next start brings up the model used before.</source>
+        <translation>Lähetin ei voinut merkitä muistiin nyt käytössä olevaa mallia: SD-kortti on täynnä. Kunnes tilaa vapautuu, seuraava käynnistys tuo esiin aiemmin käytetyn mallin.</translation>
+    </message>
+    <message>
+        <source>The transmitter could not note the model now in use: the SD card is smaller than the 256 MiB the transmitter needs. The next start brings up the model used before.</source>
+        <translation>Lähetin ei voinut merkitä muistiin nyt käytössä olevaa mallia: SD-kortti on pienempi kuin lähettimen tarvitsemat 256 MiB. Seuraava käynnistys tuo esiin aiemmin käytetyn mallin.</translation>
+    </message>
+    <message>
+        <source>The transmitter could not note the model now in use: the SD card could not be written. The next start brings up the model used before.</source>
+        <translation>Lähetin ei voinut merkitä muistiin nyt käytössä olevaa mallia: SD-kortille ei voitu kirjoittaa. Seuraava käynnistys tuo esiin aiemmin käytetyn mallin.</translation>
     </message>
 </context>
 </TS>

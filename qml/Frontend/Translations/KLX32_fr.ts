@@ -2802,6 +2802,14 @@ Load this model now and rename it?</source>
 Charger ce modèle maintenant et le renommer ?</translation>
     </message>
     <message>
+        <source>Load the other model anyway? Your changes are then lost.</source>
+        <translation>Charger l&apos;autre modèle quand même ? Vos modifications seront alors perdues.</translation>
+    </message>
+    <message>
+        <source>Make the new model anyway? Your changes are then lost.</source>
+        <translation>Créer le nouveau modèle quand même ? Vos modifications seront alors perdues.</translation>
+    </message>
+    <message>
         <source>You are about to delete the following model: </source>
         <translation>Vous allez effacer le modèle suivant : </translation>
     </message>
@@ -5369,6 +5377,18 @@ Ouvrir le menu modèle pour en charger ou en créer un ?</translation>
     <message>
         <source>Your changes to the settings were not saved: the SD card could not be written.</source>
         <translation>Vos modifications des réglages n&apos;ont pas été enregistrées : impossible d&apos;écrire sur la carte SD.</translation>
+    </message>
+    <message>
+        <source>The transmitter could not note the model now in use: the SD card is full. Until there is room, the next start brings up the model used before.</source>
+        <translation>L&apos;émetteur n&apos;a pas pu noter le modèle utilisé maintenant : la carte SD est pleine. Tant qu&apos;il n&apos;y a pas de place, le prochain démarrage reprend le modèle utilisé auparavant.</translation>
+    </message>
+    <message>
+        <source>The transmitter could not note the model now in use: the SD card is smaller than the 256 MiB the transmitter needs. The next start brings up the model used before.</source>
+        <translation>L&apos;émetteur n&apos;a pas pu noter le modèle utilisé maintenant : la carte SD fait moins que les 256 Mio dont l&apos;émetteur a besoin. Le prochain démarrage reprend le modèle utilisé auparavant.</translation>
+    </message>
+    <message>
+        <source>The transmitter could not note the model now in use: the SD card could not be written. The next start brings up the model used before.</source>
+        <translation>L&apos;émetteur n&apos;a pas pu noter le modèle utilisé maintenant : impossible d&apos;écrire sur la carte SD. Le prochain démarrage reprend le modèle utilisé auparavant.</translation>
     </message>
 </context>
 </TS>

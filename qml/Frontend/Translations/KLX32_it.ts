@@ -2802,6 +2802,14 @@ Load this model now and rename it?</source>
 Caricare ora questo modello e rinominarlo?</translation>
     </message>
     <message>
+        <source>Load the other model anyway? Your changes are then lost.</source>
+        <translation>Caricare comunque l&apos;altro modello? Le modifiche andranno perse.</translation>
+    </message>
+    <message>
+        <source>Make the new model anyway? Your changes are then lost.</source>
+        <translation>Creare comunque il nuovo modello? Le modifiche andranno perse.</translation>
+    </message>
+    <message>
         <source>You are about to delete the following model: </source>
         <translation>Si sta per eliminare il seguente modello: </translation>
     </message>
@@ -5369,6 +5377,18 @@ Aprire il menu modello per caricarne o crearne uno?</translation>
     <message>
         <source>Your changes to the settings were not saved: the SD card could not be written.</source>
         <translation>Le modifiche alle impostazioni non sono state salvate: impossibile scrivere sulla scheda SD.</translation>
+    </message>
+    <message>
+        <source>The transmitter could not note the model now in use: the SD card is full. Until there is room, the next start brings up the model used before.</source>
+        <translation>La trasmittente non ha potuto annotare il modello ora in uso: la scheda SD è piena. Finché non c&apos;è spazio, al prossimo avvio verrà caricato il modello usato prima.</translation>
+    </message>
+    <message>
+        <source>The transmitter could not note the model now in use: the SD card is smaller than the 256 MiB the transmitter needs. The next start brings up the model used before.</source>
+        <translation>La trasmittente non ha potuto annotare il modello ora in uso: la scheda SD è più piccola dei 256 MiB necessari alla trasmittente. Al prossimo avvio verrà caricato il modello usato prima.</translation>
+    </message>
+    <message>
+        <source>The transmitter could not note the model now in use: the SD card could not be written. The next start brings up the model used before.</source>
+        <translation>La trasmittente non ha potuto annotare il modello ora in uso: impossibile scrivere sulla scheda SD. Al prossimo avvio verrà caricato il modello usato prima.</translation>
     </message>
 </context>
 </TS>

@@ -2802,6 +2802,14 @@ Load this model now and rename it?</source>
 Laste inn denne modellen nå og gi den nytt navn?</translation>
     </message>
     <message>
+        <source>Load the other model anyway? Your changes are then lost.</source>
+        <translation>Laste inn den andre modellen likevel? Endringene dine går da tapt.</translation>
+    </message>
+    <message>
+        <source>Make the new model anyway? Your changes are then lost.</source>
+        <translation>Lage den nye modellen likevel? Endringene dine går da tapt.</translation>
+    </message>
+    <message>
         <source>You are about to delete the following model: </source>
         <translation>Du er i ferd med å slette følgende modell: </translation>
     </message>
@@ -5369,6 +5377,18 @@ Open the model menu to load or make one?</source>
     <message>
         <source>Your changes to the settings were not saved: the SD card could not be written.</source>
         <translation>Endringene dine i innstillingene ble ikke lagret: Det gikk ikke å skrive til SD-kortet.</translation>
+    </message>
+    <message>
+        <source>The transmitter could not note the model now in use: the SD card is full. Until there is room, the next start brings up the model used before.</source>
+        <translation>Senderen kunne ikke merke seg modellen som er i bruk nå: SD-kortet er fullt. Så lenge det ikke er plass, starter senderen neste gang med modellen som ble brukt før.</translation>
+    </message>
+    <message>
+        <source>The transmitter could not note the model now in use: the SD card is smaller than the 256 MiB the transmitter needs. The next start brings up the model used before.</source>
+        <translation>Senderen kunne ikke merke seg modellen som er i bruk nå: SD-kortet er mindre enn de 256 MiB senderen trenger. Neste start bringer opp modellen som ble brukt før.</translation>
+    </message>
+    <message>
+        <source>The transmitter could not note the model now in use: the SD card could not be written. The next start brings up the model used before.</source>
+        <translation>Senderen kunne ikke merke seg modellen som er i bruk nå: Det gikk ikke å skrive til SD-kortet. Neste start bringer opp modellen som ble brukt før.</translation>
     </message>
 </context>
 </TS>
