@@ -189,11 +189,30 @@ void KLX_System::PublishToQml(QQmlApplicationEngine* engine) {
   ctx->setContextProperty("QML_FASTSTART", false);
 }
 
+void KLX_System::KLX_SystemEndInstalls() {
+  if (m_InstallsEnded.exchange(true)) return;
+  KLX_Clock& clock = KLX_Clock::KLX_ClockSystem();
+  const qint64 end = clock.KLX_ClockNowMs() + qint64(CUpdateManager::kStopWaitMs);
+  // Each is told before either is waited for: the wait is one for both.
+  // The manager's thread, which also has to come back to its loop to end,
+  // is waited for first; the engine's install was told as long before.
+  m_Vorn.KLX_VornHandlerStopInstall();
+  const bool manager = m_UpdateManager.free(CUpdateManager::kStopWaitMs);
+  const bool engine =
+      m_Vorn.KLX_VornHandlerEndInstall(static_cast<unsigned long>(qMax<qint64>(0, end - clock.KLX_ClockNowMs())));
+  m_EngineHeld = !engine;
+  if (!engine || !manager)
+    qWarning("  ->   an update did not stop within %lu ms at the switch-off: what its install holds back from saving "
+             "is not saved",
+             CUpdateManager::kStopWaitMs);
+}
+
 void KLX_System::KLX_SystemStop(int state) {
   // An install under way stops at its next step; a thread that does not
-  // come back within the wait is left with what it reads (see
-  // KLX_SystemDatabaseFree), and the switch-off goes on.
-  m_UpdateManager.free(CUpdateManager::kStopWaitMs);
+  // come back within that one wait is not waited for again, and is left
+  // with what it reads (see KLX_SystemFree) while the switch-off goes on.
+  KLX_SystemEndInstalls();
+  if (!m_UpdateManager.isRunning()) m_UpdateManager.free(0);
   // A running task takes no further step: the link goes down first, and a
   // task's request after it would go nowhere.
   m_Vorn.KLX_VornHandlerStopProcessing();
@@ -228,6 +247,8 @@ void KLX_System::KLX_SystemStopProcessing() {
 }
 
 void KLX_System::KLX_SystemTurnOff(bool storedInTC) {
+  // The last save writes what an install held back until it stopped.
+  KLX_SystemEndInstalls();
   m_Vorn.KLX_VornHandlerSwitchingOff();
   m_DataBase.KLX_DataBaseManagerGetSetVornPropertiesGetSet_ModelSavedinTC(storedInTC, AtomicDirSet);
   m_Runtime.KLX_RuntimeDatabaseManagerStopProcessing();
@@ -236,7 +257,12 @@ void KLX_System::KLX_SystemTurnOff(bool storedInTC) {
 }
 
 void KLX_System::KLX_SystemSave() {
-  if (m_DataBase.KLX_DataBaseManagerGetSetStartupPhases(0, AtomicDirGet) == KLX_VornTask::KLX_PHASE_SYSTEM_UP &&
+  // Before the engine is asked anything, and before the phase is read: an
+  // install that ends gives the phase back. One that holds the engine
+  // would keep the checksum request from ever running.
+  KLX_SystemEndInstalls();
+  if (!m_EngineHeld &&
+      m_DataBase.KLX_DataBaseManagerGetSetStartupPhases(0, AtomicDirGet) == KLX_VornTask::KLX_PHASE_SYSTEM_UP &&
       m_DataBase.KLX_DataBaseManagerGetSetToggle_SystemPropertiesFastStartEnabled(0, AtomicDirGet) != 0) {
     // The sensor capture waiting for the scan would otherwise come back between
     // the switch-off's own tasks (the turn-off below does the same first).
@@ -298,6 +324,9 @@ bool KLX_System::eventFilter(QObject* watched, QEvent* event) {
 
 void KLX_System::KLX_SystemFree() {
   KLX_SystemDatabaseFree();
+  // Such a thread reads the board descriptor too (an install's card check,
+  // its package's board name), and would make a new one where it found none.
+  if (KLX_SystemPartsInUse()) return;
   if (Board::IsInitialized()) Board::Free();
 }
 
@@ -306,7 +335,7 @@ void KLX_System::KLX_SystemDatabaseFree() {
     const QString thread = m_UpdateManager.isRunning() ? QStringLiteral("the update manager's thread")
                                                        : QStringLiteral("the task engine");
     KLXErrorHandler.RegisterError(kPartsInUse, thread + QStringLiteral(" did not stop within %1 ms at the switch-off: "
-                                                                       "the database is kept")
+                                                                       "the database and the board are kept")
                                                             .arg(CUpdateManager::kStopWaitMs));
     return;
   }

@@ -42,8 +42,8 @@ class KLX_System : public QObject {
   // The switch-off of a held power button, asked for by a stop signal or a
   // closed window; the button thread carries it out.
   void KLX_SystemRequestSwitchOff();
-  // The database and the board descriptor; the database stays while a
-  // thread that reads it is still running (the error log says which).
+  // The database and the board descriptor; both stay while a thread that
+  // reads them is still running (the error log says which).
   void KLX_SystemFree();
   void KLX_SystemDatabaseFree();
   // A thread that did not stop within the switch-off's wait still uses the
@@ -80,6 +80,13 @@ class KLX_System : public QObject {
   void noSDcardDetected();
 
  private:
+  // Asks every install under way to stop (the update manager's, and the
+  // package update's in the task engine: an application or a voice
+  // install) before anything waits for the engine, then waits for them
+  // together, once, at most as long as for any thread's stop: an install
+  // that stops gives back what it held from the saver before the last save.
+  // Once per run; later calls find it done.
+  void KLX_SystemEndInstalls();
   int KLX_SystemBringUpLanguageHandler();
   // Where the platform starts another program than this build (the
   // desktop after its package update), the start is that program's.
@@ -124,6 +131,10 @@ class KLX_System : public QObject {
   // Written by the button thread or the task thread, read by the button thread.
   std::atomic<bool> m_TurningOff{false};
   std::atomic<bool> m_SuppressSDcardSignal{true};
+  std::atomic<bool> m_InstallsEnded{false};
+  // An install of the package update did not stop within the wait: the
+  // engine runs no other task, a checksum request included.
+  std::atomic<bool> m_EngineHeld{false};
   bool m_SDCardTooSmall = false;
 
  public:

@@ -175,7 +175,9 @@ int KLX_ProcessVorn::KLX_ProcessVornStop() {
   Log("stop...");
   m_Running = false;
   Wake();
-  if (isRunning() && QThread::currentThread() != this) wait(kStopWaitMs);
+  // A step found holding the engine at the switch-off is not waited for a
+  // second time.
+  if (isRunning() && QThread::currentThread() != this && !wait(m_StepHeld ? 0 : kStopWaitMs)) m_StepHeld = true;
   // A task cut off by the stop ends here: a model load's file reader fills
   // the stores beside it, and the database frees them after the engine.
   if (!isRunning() && m_State == StateBusy) processEndOfTask();
@@ -184,28 +186,51 @@ int KLX_ProcessVorn::KLX_ProcessVornStop() {
   return KLX_Ok;
 }
 
-bool KLX_ProcessVorn::KLX_ProcessVornStopProcessing() {
-  KLX_BaseClassThreadStopProcessing();
-  // An application install takes no further step: the pass ends soon.
-  m_PackageUpdate.KLX_UpdateStopInstall();
-  if (QThread::currentThread() == this) return true;
-  // A task's step holds the thread mutex for the whole pass; one that is
-  // under way may still send, so the caller waits for its end, as long as
-  // for any thread's stop.
+bool KLX_ProcessVorn::AwaitPassEnd(unsigned long ms, const std::function<bool()>& done) {
   KLX_Clock* clock = m_Clock;
-  const qint64 end = clock->KLX_ClockNowMs() + kStopWaitMs;
+  const qint64 end = clock->KLX_ClockNowMs() + qint64(m_StepHeld ? 0 : ms);
   QMutexLocker lock(&m_PassEndMutex);
-  while (!m_ThreadMutex.tryLock()) {
+  while (!done()) {
     const qint64 left = end - clock->KLX_ClockNowMs();
     if (left <= 0) {
-      KLXErrorHandler.RegisterError(kErrStepNotEnded,
-                                    QStringLiteral("the task engine's step did not end within %1 ms").arg(kStopWaitMs));
+      m_StepHeld = true;
       return false;
     }
     clock->KLX_ClockWait(m_PassEnd, m_PassEndMutex, static_cast<unsigned long>(left));
   }
+  m_StepHeld = false;
+  return true;
+}
+
+bool KLX_ProcessVorn::KLX_ProcessVornStopProcessing(unsigned long ms) {
+  KLX_BaseClassThreadStopProcessing();
+  // An install takes no further step: the pass ends soon.
+  m_PackageUpdate.KLX_UpdateStopInstall();
+  if (QThread::currentThread() == this) return true;
+  // A task's step holds the thread mutex for the whole pass; one that is
+  // under way may still send, so the caller waits for its end.
+  if (!AwaitPassEnd(ms, [this] { return m_ThreadMutex.tryLock(); })) {
+    KLXErrorHandler.RegisterError(kErrStepNotEnded,
+                                  QStringLiteral("the task engine's step did not end within %1 ms").arg(kStopWaitMs));
+    return false;
+  }
   m_ThreadMutex.unlock();
   return true;
+}
+
+void KLX_ProcessVorn::KLX_ProcessVornStopInstall() {
+  m_PackageUpdate.KLX_UpdateStopInstall();
+  if (m_CurrentTask != KLX_VornTask::KLX_TASK_UPDATE_CHECK_FIRMWARE) return;
+  // One that waits for the user's answer (a stick to choose, the install
+  // to confirm) takes its next step now, and ends.
+  TaskUpdate_Data_T next;
+  next.updateKind = KLX_UPDATE_KIND_RESULT;
+  KLX_ProcessVornSelfTask(next);
+}
+
+bool KLX_ProcessVorn::KLX_ProcessVornEndInstall(unsigned long ms) {
+  if (QThread::currentThread() == this) return true;
+  return AwaitPassEnd(ms, [this] { return m_CurrentTask != KLX_VornTask::KLX_TASK_UPDATE_CHECK_FIRMWARE; });
 }
 
 void KLX_ProcessVorn::PassEnded() {
@@ -213,11 +238,20 @@ void KLX_ProcessVorn::PassEnded() {
   m_Clock.load()->KLX_ClockWake(m_PassEnd);
 }
 
-void KLX_ProcessVorn::KLX_ProcessVornStopRepeating() {
+void KLX_ProcessVorn::KLX_ProcessVornStopRepeating(unsigned long ms) {
   m_NoRepeats = true;
-  // The put-back record belongs to the engine thread between its passes.
-  const bool other = QThread::currentThread() != this;
-  if (other) m_ThreadMutex.lock();
+  if (QThread::currentThread() == this) {
+    DropRepeats();
+    return;
+  }
+  // The put-back record belongs to the engine thread between its passes; a
+  // step that holds the engine leaves it to the engine's next pass.
+  if (!AwaitPassEnd(ms, [this] { return m_ThreadMutex.tryLock(); })) return;
+  DropRepeats();
+  m_ThreadMutex.unlock();
+}
+
+void KLX_ProcessVorn::DropRepeats() {
   const int task = m_Repeat.task;
   if (task != KLX_VornTask::KLX_TASK_NONE) {
     // A copy queued again but not yet taken goes too.
@@ -226,7 +260,6 @@ void KLX_ProcessVorn::KLX_ProcessVornStopRepeating() {
       if (m_Tasks.at(i).task == task) m_Tasks.removeAt(i);
   }
   DropRepeat();
-  if (other) m_ThreadMutex.unlock();
 }
 
 void KLX_ProcessVorn::DropRepeat() {
@@ -266,6 +299,8 @@ void KLX_ProcessVorn::run() {
 bool KLX_ProcessVorn::Pass() {
   QMutexLocker lock(&m_ThreadMutex);
   if (!m_Running) return false;
+  // The switch-off found a step holding the engine: its put-back record goes now.
+  if (m_NoRepeats && m_Repeat.task != KLX_VornTask::KLX_TASK_NONE) DropRepeats();
   if (KLX_BaseClassThreadIsProcessing()) {
     Log("run 1");
     m_Critical.KLX_Critical_Enter();

@@ -16,6 +16,7 @@
 #include <QWaitCondition>
 
 #include <atomic>
+#include <functional>
 
 #include "frame/klx_basethread.h"
 #include "frame/klx_clock.h"
@@ -66,14 +67,23 @@ class KLX_ProcessVorn : public CNoDebugBase<QThread>, public KLX_BaseClassThread
   int KLX_ProcessVornStop();
   void KLX_ProcessVornStartProcessing() { KLX_BaseClassThreadStartProcessing(); }
   // The switch-off: once it returns no step runs. A step under way is
-  // waited for as long as any thread's stop (on the engine's clock); an
-  // application install in it is asked to stop at its next step first.
-  // False when the step did not end in time (the engine still runs it).
-  bool KLX_ProcessVornStopProcessing();
+  // waited for at most `ms` (on the engine's clock); an install in it is
+  // asked to stop at its next step first. False when the step did not end
+  // in time (the engine still runs it).
+  bool KLX_ProcessVornStopProcessing(unsigned long ms = kStopWaitMs);
   // The transmitter switches off: a task that asked to run again (the
   // sensor capture waiting for the scan) is not queued again, also when it
-  // asks from now on.
-  void KLX_ProcessVornStopRepeating();
+  // asks from now on. Its record is dropped at once, or by the engine at
+  // its next pass when a step holds the engine beyond `ms`.
+  void KLX_ProcessVornStopRepeating(unsigned long ms = kStopWaitMs);
+  // The switch-off's word to the package update (an application or a voice
+  // install): it takes no further step, a script, copy or unpack it runs is
+  // ended, one waiting for the user's answer ends now, and none begins after
+  // it.
+  void KLX_ProcessVornStopInstall();
+  // Waits up to `ms` on the engine's clock for the package update to end:
+  // false when it did not.
+  bool KLX_ProcessVornEndInstall(unsigned long ms);
   // The clock the passes wait on (the system's by default); set before the start.
   void KLX_ProcessVornSetClock(KLX_Clock* clock) {
     m_Clock = clock ? clock : &KLX_Clock::KLX_ClockSystem();
@@ -145,6 +155,14 @@ class KLX_ProcessVorn : public CNoDebugBase<QThread>, public KLX_BaseClassThread
   // One pass under the pass lock; false when the engine is to end.
   bool Pass();
   void PassEnded();
+  // Waits up to `ms` on the engine's clock, woken at each pass's end, until
+  // `done` holds (tested under the pass-end lock). A step found holding the
+  // engine past one such wait is not waited for again until it has ended:
+  // the switch-off waits for it once, whichever of its waits comes first.
+  bool AwaitPassEnd(unsigned long ms, const std::function<bool()>& done);
+  // The switch-off's: a put-back record and its copies queued again go.
+  // The engine thread, or a caller holding the pass lock.
+  void DropRepeats();
 
   // The wait between passes, and a wake-up that came while a step ran.
   QWaitCondition m_Wake;
@@ -207,6 +225,8 @@ class KLX_ProcessVorn : public CNoDebugBase<QThread>, public KLX_BaseClassThread
   int m_Elapsed = 0;
   int m_RepeatIdle = 0;
   std::atomic<bool> m_NoRepeats{false};
+  // A stop's wait for the step under way ran out, and no later look found it ended.
+  std::atomic<bool> m_StepHeld{false};
   // Read by the GUI command thread (progress) and the facade (menu work).
   std::atomic<int> m_CurrentIndex{0};
   std::atomic<int> m_CurrentTask{0};

@@ -34,6 +34,10 @@ class KLX_VornHandler : public QObject {
   bool KLX_VornHandlerStopProcessing() { return m_Engine.KLX_ProcessVornStopProcessing(); }
   // The transmitter switches off: no task asks to run again from now on.
   void KLX_VornHandlerSwitchingOff() { m_Engine.KLX_ProcessVornStopRepeating(); }
+  // The switch-off's word to an install of the package update, and its
+  // wait of at most `ms` for the task's end (false: it holds the engine).
+  void KLX_VornHandlerStopInstall() { m_Engine.KLX_ProcessVornStopInstall(); }
+  bool KLX_VornHandlerEndInstall(unsigned long ms) { return m_Engine.KLX_ProcessVornEndInstall(ms); }
   bool KLX_VornHandlerIsProcessing() const { return m_Engine.KLX_BaseClassThreadIsProcessing(); }
   int KLX_VornHandlerStop();
   // The clock the engine's passes wait on; before the initialisation.

@@ -505,7 +505,8 @@ bool KLX_FileFunctions::KLX_FileFunctionsCopyFolderContent(QString sourceFolder,
       continue;
     }
     bool noRoom = false;
-    if (!CopyFileSafely(sourceFolder + entry.fileName(), destinationFolder + entry.fileName(), replace, -1, &noRoom)) {
+    if (!CopyFileSafely(sourceFolder + entry.fileName(), destinationFolder + entry.fileName(), replace, -1, &noRoom,
+                        m_Stopped)) {
       m_LastCopyNoRoom = m_LastCopyNoRoom || noRoom;
       whole = false;
       continue;
@@ -682,7 +683,7 @@ int KLX_FileFunctions::KLX_FileFunctionsCopyPack(const QString& sourceFolder, co
   // it was judged is not copied.
   const QString copy = archiveFolder + name;
   bool noRoom = false;
-  if (!CopyFileSafely(source, copy, true, size, &noRoom)) {
+  if (!CopyFileSafely(source, copy, true, size, &noRoom, m_Stopped)) {
     qWarning(noRoom ? "voice pack %s does not fit on the card (it filled during the copy): refused"
                     : "voice pack %s cannot be copied onto the card: refused",
              qUtf8Printable(source));
@@ -836,7 +837,7 @@ KLX_FileFunctions::UnzipRefusal KLX_FileFunctions::Unpack(const QString& archive
   bool overran = false;
   const auto withinListing = [&] {
     overran = beyondListing(MeasureFiles(into, block));
-    return !overran;
+    return !overran && !(m_Stopped && m_Stopped());
   };
   // Unzip starts in a folder emptied here: anything left in it would be
   // counted as the pack's.

@@ -61,6 +61,10 @@ class KLX_FileFunctions : public QObject {
   // The checksum list in a voice pack's folder.
   static constexpr const char* kVoiceListName = "VOICEDATAMD5.txt";
 
+  // Copies, and unpacks of voice packs, of this object end (failed) as
+  // soon as `stopped` answers true, looked at between two pieces.
+  void KLX_FileFunctionsSetStop(std::function<bool()> stopped) { m_Stopped = std::move(stopped); }
+
   // True when the board's SD-card device exists; with full set the medium
   // at "/Vorn" must also hold at least 256 MiB and be formatted vfat.
   bool KLX_FileFunctionsCheckForSDCard(bool full) const;
@@ -254,4 +258,5 @@ class KLX_FileFunctions : public QObject {
   QStringList m_FileListing;
   QString m_ListedFolder;
   KLX_CopyingFile m_PartCopier;
+  std::function<bool()> m_Stopped;
 };

@@ -91,7 +91,12 @@ void MakeExecutable(const QString& path) {
 }
 }  // namespace
 
-KLX_Update::KLX_Update() { KLX_VornBaseCleanUp(); }
+KLX_Update::KLX_Update() {
+  KLX_VornBaseCleanUp();
+  // A voice pack's copy and its unpack, and the copy of a stick's package,
+  // end at the switch-off's word.
+  m_Files.KLX_FileFunctionsSetStop([this] { return m_Stop.Requested(); });
+}
 
 KLX_Update::~KLX_Update() = default;
 
@@ -114,6 +119,9 @@ int KLX_Update::KLX_VornBaseStartTask(Task_Data_T task) {
   m_KeepPhase = false;
   m_Package = KLX_UpdatePackage();
   m_Hold = KLX_SaveHold();
+  // After the switch-off's word nothing begins, and nothing is held from
+  // the last save.
+  if (m_Stop.Requested()) return Stopped();
   m_Hold.TakeModel(m_Links.db);
   m_Links.runtime->KLX_RuntimeDatabaseManagerStopProcessing();
   return KLX_UpdateHandleProgress();
@@ -168,6 +176,9 @@ int KLX_Update::KLX_UpdateHandleProgress() {
 }
 
 int KLX_Update::Dispatch() {
+  // The switch-off's word ends the task at its next step, one that waits for
+  // the user's answer too: what it holds from the saver goes back with its end.
+  if (m_Stop.Requested()) return Stopped();
   switch (m_State) {
     case KLX_UPDATE_STATE_IDLE: return IdleStep();
     case KLX_UPDATE_STATE_CHOOSE_STICK: return StickAnswer();
@@ -186,7 +197,12 @@ int KLX_Update::Fail(unsigned code, const QString& text, int status) {
 }
 
 int KLX_Update::Stopped() {
-  qWarning("the switch-off stopped the application update: the old program stays");
+  if (Target() == VT::KLX_LOAD_VOICEPACKS)
+    qWarning("the switch-off stopped the voice install: the packs installed before it stay, the others are left out");
+  else if (Target() == VT::KLX_UPDATE_SELF || Target() == VT::KLX_LOAD_HTTPUPDPACKAGE)
+    qWarning("the switch-off stopped the application update: the old program stays");
+  else
+    qWarning("the switch-off stopped the package update");
   Status(VT::KLX_UPDATE_STATUS_ERROR);
   return KLX_Error;
 }
@@ -359,8 +375,10 @@ int KLX_Update::ApplicationFromStick() {
   const QString update = m_Names.KLX_FileNameHandlerGetUpdateFilePath();
   if (!m_Files.KLX_FileFileFunctionsCheckFolder(update, true) || !m_Files.KLX_FileFunctionsClearFolder(update, false, QString()))
     return Fail(kErrScriptOrFolder, QStringLiteral("could not clear update folder"), VT::KLX_UPDATE_STATUS_ERROR);
-  if (!m_Files.KLX_FileFunctionsCopyFolderContent(stick, update, QString()))
+  if (!m_Files.KLX_FileFunctionsCopyFolderContent(stick, update, QString())) {
+    if (m_Stop.Requested()) return Stopped();
     return Fail(kErrCopying, QStringLiteral("copying of files gone wrong"), VT::KLX_UPDATE_STATUS_NO_FREE_SPACE);
+  }
   if (m_Xml.KLX_XMLFileHandlerReadUpdatelFile(m_Names.KLX_FileNameHandlerGetUpdateFileName(), update) != KLX_Ok)
     return Fail(kErrNoUpdateXml, QStringLiteral("xml updatefile could not be read"), VT::KLX_UPDATE_STATUS_NO_UPDATE_XML);
   // What came over from the stick is checked again where it is installed from.
@@ -457,7 +475,9 @@ int KLX_Update::VoicePacks() {
   // What an earlier unpack left, or what a pack's unpack folder held, that
   // cannot be removed stops the install: nothing is unpacked beside it.
   bool stopped = !m_Files.KLX_FileFunctionsBeginPacks(voices);
-  for (int n = 0; n < archives.size() && !stopped; ++n) {
+  // The switch-off's word ends the install between two of its steps: a
+  // copy or an unpack under way ends with it, and the pack is left out.
+  for (int n = 0; n < archives.size() && !stopped && !m_Stop.Requested(); ++n) {
     const int i = m_Files.KLX_FileFunctionsCopyPack(source, archives.at(n), packs);
     if (i < 0) continue;
     ++listed;
@@ -475,8 +495,12 @@ int KLX_Update::VoicePacks() {
   }
   // The screen goes from copying to unzipping to the end's message, also
   // when every pack was refused before it was unpacked.
-  if (!unzipping) Status(VT::KLX_UPDATE_STATUS_UNZIPPING);
+  if (!unzipping && !m_Stop.Requested()) Status(VT::KLX_UPDATE_STATUS_UNZIPPING);
   m_Files.KLX_FileFunctionsDropUnzipped();
+  if (m_Stop.Requested()) {
+    KLX_TTS::EndVoicesUpdate();
+    return Stopped();
+  }
   if (stopped) {
     // The screen names the folder; the log names what stays in it.
     leftOut << kClearReason + QLatin1Char('\t') +
@@ -507,6 +531,7 @@ int KLX_Update::VoicePacks() {
 }
 
 QString KLX_Update::InstallPack(int index, bool* unzipping) {
+  if (m_Stop.Requested()) return kCheckReason;
   if (m_Files.KLX_FileFunctionGetUnzipRefusal(index) == KLX_FileFunctions::UnzipUnpacked) {
     if (!*unzipping) Status(VT::KLX_UPDATE_STATUS_UNZIPPING);
     *unzipping = true;
@@ -531,6 +556,7 @@ QString KLX_Update::InstallPack(int index, bool* unzipping) {
              qUtf8Printable(m_Names.KLX_FileNameHandlerGetVoicePackagesFilePath() + name));
     return kCheckReason;
   }
+  if (m_Stop.Requested()) return kCheckReason;
   if (!m_Files.KLX_FileFunctionsInstallUnzipped(index, ListedFiles())) {
     qWarning("voice pack %s could not be installed",
              qUtf8Printable(m_Names.KLX_FileNameHandlerGetVornSoundVoiceFolderPath() + name));

@@ -68,8 +68,10 @@ class KLX_Update : public KLX_VornBase {
                              const QString& onlyFile);
   bool KLX_UpdateCheckMD5Sum() { return KLX_UpdateCheckMD5Sum(false, QString(), QString(), QString()); }
   int KLX_UpdateHandleProgress();
-  // The switch-off's: any thread. An application install under way takes
-  // no further step and its script is ended; none begins after it.
+  // The switch-off's: any thread. An install under way (the application,
+  // voice packs) takes no further step, and its script, copy or unpack is
+  // ended; the task ends at its next step, one that waits for the user's
+  // answer too, and none begins after it.
   void KLX_UpdateStopInstall() { m_Stop.Request(); }
 
  private:

@@ -19,6 +19,7 @@
 #include "sim/csimbluez.h"
 #include "sim/csimboard.h"
 #include "sim/csimcontrollers.h"
+#include "sim/csimcontrols.h"
 #include "sim/csimupdateserver.h"
 #include "tasks/klx_vorntask.h"
 #include "update/cupdatemanager.h"
@@ -30,7 +31,7 @@
 #include <fcntl.h>
 #include <unistd.h>
 
-#include <thread>
+#include <climits>
 
 namespace {
 QGuiTouchHandlerApplication* g_app = nullptr;
@@ -102,9 +103,28 @@ struct Started {
     return sent;
   }
 };
-// Begins the application install from USB stick 1 on `road`: the update
-// manager's ("manager"), the pilot's yes given, or the package update
-// task's in the task engine ("task").
+// Lays the model "Demo" down as the current model, as `vorn-sim prepare
+// --model-demo` does, with its trims at rest.
+bool LayDownDemo(const QString& root) {
+  QFile demo(QStringLiteral(":/factory/Demo.xml"));
+  return demo.open(QIODevice::ReadOnly) && WriteFile(root + "/Vorn/Model/Plane/Demo.xml", demo.readAll()) &&
+         WriteFile(root + "/Vorn/Vornstate/Vornstate.xml",
+                   "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n<vornstate version=\"1.0\">\n    <VORNSTATE>\n"
+                   "        <Modelname>Demo</Modelname>\n        <ModelTyp>1</ModelTyp>\n"
+                   "        <ModelStoredInTC>0</ModelStoredInTC>\n    </VORNSTATE>\n</vornstate>\n");
+}
+
+// The first trim's value in the model file (none: INT_MIN).
+int FileTrim(const QString& root) {
+  static const QRegularExpression trim("<TrimValue>(-?\\d+)</TrimValue>");
+  const QRegularExpressionMatch match = trim.match(QString::fromUtf8(ReadFile(root + "/Vorn/Model/Plane/Demo.xml")));
+  return match.hasMatch() ? match.captured(1).toInt() : INT_MIN;
+}
+
+// Begins an install from USB stick 1 on `road`: the application install of
+// the update manager ("manager", the pilot's yes given) or of the package
+// update task in the task engine ("task"), or that task's voice install
+// ("voice", started as the voice screen starts it).
 bool BeginInstall(Started& s, const QString& road, const CSimAppPackage& package) {
   const QString stick = s.root.Path() + "/media/usb0";
   if (!s.board.SetUsbStickInserted(0, true)) return false;
@@ -121,6 +141,12 @@ bool BeginInstall(Started& s, const QString& road, const CSimAppPackage& package
   KLX_DataBaseManager& db = s.system.Database();
   db.KLX_DataBaseManagerGetSetSystemProperties_Akku1Percent(80, AtomicDirSet);
   db.KLX_DataBaseManagerGetSetSystemProperties_Akku2Percent(80, AtomicDirSet);
+  const int none = KLX_VornTask::KLX_TASK_PARA_NONE;
+  if (road == "voice")
+    return CSimUpdateServer::WriteFiles(stick, {{"Voices/anna.zip", CSimUpdateServer::VoicePack("anna", "de", "Anna", "de")}}) &&
+           s.system.GuiCommandHandler().KLX_GuiCommandHandlerDoTask(
+               KLX_VornTask::KLX_TASK_UPDATE_CHECK_FIRMWARE, KLX_VornTask::KLX_TASK_PARA_UPDATE_USB,
+               KLX_VornTask::KLX_LOAD_VOICEPACKS, 0, 0, none, none, "", "", "") > KLX_Error;
   Task_Data_T t;
   t.task = KLX_VornTask::KLX_TASK_UPDATE_CHECK_FIRMWARE;
   t.paraint1 = KLX_VornTask::KLX_TASK_PARA_UPDATE_USB;
@@ -132,8 +158,8 @@ bool BeginInstall(Started& s, const QString& road, const CSimAppPackage& package
          s.system.VornHandler().KLX_VornHandlerQueueProcessTask(t) == KLX_Ok;
 }
 
-// Holds the install's copy of the program at its first piece until let go:
-// a switch-off comes while the copy is under way. Made before the system,
+// Holds an install's copy of a file at its first piece until let go: a
+// switch-off comes while the copy is under way. Made before the system,
 // so that it outlives the install's thread.
 class CopyHeld : public KLX_FileCalls {
  public:
@@ -141,8 +167,9 @@ class CopyHeld : public KLX_FileCalls {
     LetGo();
     KLX_FileCalls::Set(nullptr);
   }
-  void Hold(const QString& app) {
-    m_Staged = app + ".KLX32LinuxApp.new";
+  // The copy whose staged file's path begins with `staged`.
+  void Hold(const QString& staged) {
+    m_Staged = staged;
     KLX_FileCalls::Set(this);
   }
   bool Write(int fd, const char* data, qint64 size) override {
@@ -163,22 +190,89 @@ class CopyHeld : public KLX_FileCalls {
   QSemaphore m_Go;
 };
 
-// The switch-off as the button thread makes it once the power button was
-// held: processing stopped, the parts brought down, the GUI told.
-class SwitchOff {
+// Holds an install's script on a pipe until it is ended or let go: the
+// package's prolog, or for voice packs unzip (a wrapper found first on
+// PATH that waits before it unpacks).
+class ScriptHeld {
  public:
-  explicit SwitchOff(KLX_System& system)
-      : m_Thread([this, &system] {
-          system.KLX_SystemStopProcessing();
-          system.KLX_SystemDown();
-          m_Done = true;
-        }) {}
-  ~SwitchOff() { m_Thread.join(); }
-  bool Done() const { return m_Done; }
+  explicit ScriptHeld(const QString& root)
+      : m_Began(root + "/run/script-began"), m_Fifo(QFile::encodeName(root + "/run/script-waits")),
+        m_Path(qgetenv("PATH")), m_Unzip(root + "/bin/unzip") {}
+  ~ScriptHeld() {
+    LetGo();
+    qputenv("PATH", m_Path);
+  }
+  // The package's prolog, which waits.
+  bool Prolog(CSimAppPackage* package) {
+    package->prolog = QStringLiteral("#!/bin/sh\n: > '%1'\nread line < '%2'\n").arg(m_Began, QFile::decodeName(m_Fifo)).toUtf8();
+    return ::mkfifo(m_Fifo.constData(), 0600) == 0;
+  }
+  // unzip, which waits before it unpacks.
+  bool Unzip() {
+    const QString unzip = QStandardPaths::findExecutable("unzip");
+    if (unzip.isEmpty() || ::mkfifo(m_Fifo.constData(), 0600) != 0 ||
+        !WriteFile(m_Unzip, QStringLiteral("#!/bin/sh\n: > '%1'\nread line < '%2'\nexec '%3' \"$@\"\n")
+                                .arg(m_Began, QFile::decodeName(m_Fifo), unzip)
+                                .toUtf8()) ||
+        !QFile::setPermissions(m_Unzip, QFile::permissions(m_Unzip) | QFileDevice::ExeOwner))
+      return false;
+    qputenv("PATH", QFile::encodeName(QFileInfo(m_Unzip).absolutePath()) + ':' + m_Path);
+    return true;
+  }
+  bool Began() { return QTest::qWaitFor([&] { return QFileInfo::exists(m_Began); }, kHangMs); }
+  // A script still waiting goes on.
+  void LetGo() {
+    const int writer = ::open(m_Fifo.constData(), O_WRONLY | O_NONBLOCK);
+    if (writer < 0) return;
+    const ssize_t written = ::write(writer, "go\n", 3);
+    ::close(writer);
+    Q_UNUSED(written);
+  }
 
  private:
-  std::atomic<bool> m_Done{false};
-  std::thread m_Thread;
+  const QString m_Began;
+  const QByteArray m_Fifo;
+  const QByteArray m_Path;
+  const QString m_Unzip;
+};
+
+// Begins an install on `road` and holds it at `step` ("copy" or "script").
+bool BeginHeldInstall(Started& s, const QString& road, const QString& step, CopyHeld& copy, ScriptHeld& script) {
+  CSimAppPackage package;
+  package.program = "the new program";
+  const KLX_FileNameHandler names;
+  bool held = true;
+  if (step == "copy")
+    copy.Hold(road == "voice" ? names.KLX_FileNameHandlerGetVoicePackagesFilePath() + "anna.zip"
+                              : names.KLX_FileNameHandlerGetLinuxAppPath() + ".KLX32LinuxApp.new");
+  else
+    held = road == "voice" ? script.Unzip() : script.Prolog(&package);
+  return held && BeginInstall(s, road, package) && (step == "copy" ? copy.Held() : script.Began());
+}
+
+// The switch-off as the power button makes it: the button thread's own
+// steps (the switch-off asked for, the save, then the stop and the way
+// down), each of its samples let pass on its clock once it waits for it.
+class SwitchOff {
+ public:
+  explicit SwitchOff(Started& s) : m_S(s) {
+    m_Time.start();
+    s.system.KLX_SystemRequestSwitchOff();
+  }
+  // The button thread has ended: the transmitter switched off.
+  bool Done() {
+    if (m_S.clock.KLX_ManualClockWaiters() > 0) m_S.clock.KLX_ManualClockAdvance(KLX_OnOffHandler::kHeldSampleMs);
+    if (!m_S.system.OnOffHandler().isFinished()) return false;
+    if (m_Ms < 0) m_Ms = m_Time.elapsed();
+    return true;
+  }
+  // Real time from the request to the end.
+  qint64 Ms() const { return m_Ms; }
+
+ private:
+  Started& m_S;
+  QElapsedTimer m_Time;
+  qint64 m_Ms = -1;
 };
 }  // namespace
 
@@ -450,19 +544,23 @@ class TestStartup : public QObject {
     QVERIFY(!s.system.Database().KLX_DatabaseManagerTutorPupilPointer());
   }
 
-  // A switch-off while an application install copies its program or runs
-  // its script, on both roads: the update manager's and the package update
-  // task's in the task engine. The install is asked to stop at its next
-  // step (a script is ended) and the switch-off waits for it no longer than
-  // for any thread, 3000 ms on its clock. An install held beyond that keeps
-  // the database it reads (the error log says so) while the switch-off goes
-  // on; once let go it stops at its next step. Each way the old program
-  // stays with nothing pending.
+  // A switch-off while an install copies (the program, a voice pack) or
+  // runs its script (the package's prolog, unzip for a voice pack), on each
+  // road: the update manager's application install, the package update
+  // task's in the task engine and its voice install, the pilot's trim moved
+  // meanwhile under the locked screen. The switch-off asks the install to
+  // stop before anything else (a script is ended) and waits for it once, no
+  // longer than for any thread, 3000 ms on its clock: it stops at its next
+  // step, gives back what it held from the saver, and the last save writes
+  // the trim. An install held beyond that one wait keeps the database and
+  // the board descriptor it reads (the error log says so) while the
+  // switch-off goes on; once let go it stops at its next step. Each way the
+  // old program and the old voices stay, with nothing pending.
   void aSwitchOffDuringAnInstall_data() {
     QTest::addColumn<QString>("road");
     QTest::addColumn<QString>("step");
     QTest::addColumn<bool>("held");
-    for (const char* road : {"manager", "task"}) {
+    for (const char* road : {"manager", "task", "voice"}) {
       QTest::addRow("%s: copy, stopped at its next piece", road) << road << "copy" << false;
       QTest::addRow("%s: copy, held beyond the wait", road) << road << "copy" << true;
       QTest::addRow("%s: script, ended", road) << road << "script" << false;
@@ -472,71 +570,117 @@ class TestStartup : public QObject {
     QFETCH(QString, road);
     QFETCH(QString, step);
     QFETCH(bool, held);
+    if (road == "voice" && step == "script" && QStandardPaths::findExecutable("unzip").isEmpty()) QSKIP("needs unzip");
     CopyHeld copy;
     // The stop's waits are on it; it outlives the system.
     KLX_ManualClock stopClock;
     Started s(CSimBoard::Vorn);
+    ScriptHeld script(s.root.Path());
     // The install holds the runtime read-outs and gives them back as it ends.
     s.errors.Expect({kInstallStarted, kStickInstallStarted, kPartsInUse, kStepNotEnded, 0x33901, 0x33902});
+    QVERIFY(LayDownDemo(s.root.Path()));
+    const int trim = FileTrim(s.root.Path());
     QCOMPARE(s.Start(), KLX_Ok);
-    if (road == "manager") {
+    KLX_DataBaseManager& db = s.system.Database();
+    QTRY_COMPARE(db.KLX_DataBaseManagerGetSetStartupPhases(0, AtomicDirGet), int(KLX_VornTask::KLX_PHASE_SYSTEM_UP));
+    if (road == "manager")
       s.system.UpdateManager().setClock(&stopClock);
-    } else {
-      QTRY_COMPARE_WITH_TIMEOUT(s.system.Database().KLX_DataBaseManagerGetSetStartupPhases(0, AtomicDirGet),
-                                int(KLX_VornTask::KLX_PHASE_SYSTEM_UP), kHangMs);
-      s.system.VornHandler().KLX_VornHandlerSetClock(&stopClock);
-    }
-    const QString app = KLX_FileNameHandler().KLX_FileNameHandlerGetLinuxAppPath();
-    QVERIFY(WriteFile(app + "KLX32LinuxApp", "the old program"));
-    CSimAppPackage package;
-    package.program = "the new program";
-    const QString began = s.root.Path() + "/run/prolog-began";
-    const QByteArray fifo = QFile::encodeName(s.root.Path() + "/run/prolog-waits");
-    if (step == "script") {
-      QCOMPARE(::mkfifo(fifo.constData(), 0600), 0);
-      package.prolog = QStringLiteral("#!/bin/sh\n: > '%1'\nread line < '%2'\n").arg(began, QFile::decodeName(fifo)).toUtf8();
-    } else {
-      copy.Hold(app);
-    }
-    QVERIFY(BeginInstall(s, road, package));
-    if (step == "script")
-      QVERIFY(QTest::qWaitFor([&] { return QFileInfo::exists(began); }, kHangMs));
     else
-      QVERIFY(copy.Held());
+      s.system.VornHandler().KLX_VornHandlerSetClock(&stopClock);
+    const KLX_FileNameHandler names;
+    const QString app = names.KLX_FileNameHandlerGetLinuxAppPath();
+    QVERIFY(WriteFile(app + "KLX32LinuxApp", "the old program"));
+    QVERIFY(BeginHeldInstall(s, road, step, copy, script));
+    // The trims reach the program as the transceiver reports them.
+    s.controllers->SetStreaming(true);
+    QVERIFY(s.controllers->ClickTrim(0, 1));
+    QTRY_COMPARE(db.KLX_DataBaseManagerTrimGetSetTrimValue(0, 0, 0, AtomicDirGet), trim + CSimControls::kTrimStep);
 
     bool ended = false;
+    int waits = 0;
     {
-      SwitchOff off(s.system);
+      SwitchOff off(s);
       // The switch-off waits for the install it asked to stop.
-      if (step == "copy" && stopClock.KLX_ManualClockAwaitWaiters(1, kHangMs) && !held) copy.LetGo();
-      // Held, each wait for it runs out; a switch-off that hangs is let go,
-      // and the case fails.
       ended = QTest::qWaitFor([&] {
-        if (held && stopClock.KLX_ManualClockWaiters() > 0) stopClock.KLX_ManualClockAdvance(kStopWaitMs);
+        if (stopClock.KLX_ManualClockWaiters() > 0) {
+          // Held, the one wait for it runs out.
+          if (held && ++waits <= 2) stopClock.KLX_ManualClockAdvance(kStopWaitMs);
+          if (!held && step == "copy") copy.LetGo();
+        }
         return off.Done();
       }, kHangMs);
-      if (!ended) stopClock.KLX_ManualClockAdvance(kStopWaitMs);
+      // A switch-off that hangs is let go, and the case fails.
+      if (!ended) {
+        script.LetGo();
+        copy.LetGo();
+        (void)QTest::qWaitFor([&] {
+          if (stopClock.KLX_ManualClockWaiters() > 0) stopClock.KLX_ManualClockAdvance(kStopWaitMs);
+          return off.Done();
+        }, kHangMs);
+      }
     }
     QVERIFY(ended);
+    QCOMPARE(waits, held ? 1 : 0);
     s.system.KLX_SystemFree();
     const bool inUse = s.system.KLX_SystemPartsInUse();
-    const bool kept = s.system.Database().KLX_DatabaseManagerTutorPupilPointer() != nullptr;
+    const bool kept = db.KLX_DatabaseManagerTutorPupilPointer() != nullptr;
+    const bool boardKept = Board::IsInitialized();
     const bool told = s.errors.Has(kPartsInUse);
-    // A script still waiting is let go, and the held copy.
-    const int writer = ::open(fifo.constData(), O_WRONLY | O_NONBLOCK);
-    if (writer >= 0) {
-      const ssize_t written = ::write(writer, "go\n", 3);
-      ::close(writer);
-      QCOMPARE(written, ssize_t(3));
-    }
+    script.LetGo();
     copy.LetGo();
     QVERIFY(QTest::qWaitFor([&] { return !s.system.KLX_SystemPartsInUse(); }, kHangMs));
     QCOMPARE(inUse, held);
     QCOMPARE(kept, held);
+    QCOMPARE(boardKept, held);
     QCOMPARE(told, held);
+    // What the install held from the saver is given back in time for the
+    // last save.
+    if (!held) QCOMPARE(FileTrim(s.root.Path()), trim + CSimControls::kTrimStep);
     QCOMPARE(ReadFile(app + "KLX32LinuxApp"), QByteArray("the old program"));
     QCOMPARE(QDir(app).entryList(QDir::Hidden | QDir::Files).filter(".new"), QStringList());
     QVERIFY(!ReadFile(s.root.Path() + "/Vorn/Vornstate/Vornstate.xml").contains("<UpdateFlag>1</UpdateFlag>"));
+    QCOMPARE(QDir(names.KLX_FileNameHandlerGetVornSoundVoiceFolderPath()).entryList(QDir::Dirs | QDir::NoDotAndDotDot),
+             QStringList());
+  }
+
+  // The switch-off through the button thread's own steps, on the system's
+  // clock, with the package update task's install and its voice install
+  // held at their copy (for good) or at their script: it asks the install
+  // to stop before anything waits for the engine, and waits for one held at
+  // its copy once, 3000 ms, before it goes on (not once at each step of
+  // its way down); a script it ends at once.
+  void theSwitchOffWaitsOnceForAHeldInstall_data() {
+    QTest::addColumn<QString>("road");
+    QTest::addColumn<QString>("step");
+    for (const char* road : {"task", "voice"})
+      for (const char* step : {"copy", "script"}) QTest::addRow("%s: %s", road, step) << road << step;
+  }
+  void theSwitchOffWaitsOnceForAHeldInstall() {
+    QFETCH(QString, road);
+    QFETCH(QString, step);
+    if (road == "voice" && step == "script" && QStandardPaths::findExecutable("unzip").isEmpty()) QSKIP("needs unzip");
+    CopyHeld copy;
+    Started s(CSimBoard::Vorn);
+    ScriptHeld script(s.root.Path());
+    s.errors.Expect({kStickInstallStarted, kPartsInUse, kStepNotEnded, 0x33901, 0x33902});
+    QCOMPARE(s.Start(), KLX_Ok);
+    QTRY_COMPARE(s.system.Database().KLX_DataBaseManagerGetSetStartupPhases(0, AtomicDirGet),
+                 int(KLX_VornTask::KLX_PHASE_SYSTEM_UP));
+    QVERIFY(BeginHeldInstall(s, road, step, copy, script));
+    SwitchOff off(s);
+    const bool ended = QTest::qWaitFor([&] { return off.Done(); }, kHangMs);
+    script.LetGo();
+    copy.LetGo();
+    // A switch-off that hangs goes on once they are let go, and the case fails.
+    if (!ended) (void)QTest::qWaitFor([&] { return off.Done(); }, kHangMs);
+    QVERIFY(ended);
+    qInfo("the switch-off took %lld ms", off.Ms());
+    if (step == "copy") {
+      QVERIFY2(off.Ms() >= kStopWaitMs && off.Ms() < 2 * kStopWaitMs, qPrintable(QString::number(off.Ms())));
+    } else {
+      QVERIFY2(off.Ms() < kStopWaitMs, qPrintable(QString::number(off.Ms())));
+    }
+    QVERIFY(QTest::qWaitFor([&] { return !s.system.KLX_SystemPartsInUse(); }, kHangMs));
   }
 
   void cleanup() { Board::Free(); }
