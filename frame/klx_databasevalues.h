@@ -384,6 +384,8 @@ public:
     ModelSaveFailure_CardFull = 1,
     ModelSaveFailure_CardTooSmall = 2,
     ModelSaveFailure_NotWritten = 3,
+    // An update that did not stop at the switch-off still held the card.
+    ModelSaveFailure_UpdateHeld = 4,
   };
   Q_ENUM(E_ModelSaveFailure)
 

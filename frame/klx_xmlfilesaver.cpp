@@ -205,6 +205,10 @@ int KLX_XMLFileSaver::KLX_XMLFileSaverSaveModelFileToSD() {
   if (!m_Db->KLX_DataBaseManagerTakeVornPropertiesSaveModelData()) {
     keep();
     KLXErrorHandler.RegisterError(kErrUnsaveModel, QStringLiteral("Unsave model to store"));
+    // Only an update holds saving back this long: at the last save one that
+    // did not stop keeps the pilot's edits from the card for good.
+    if (m_LastPass && edited && m_ModelTold.Tell(KLX_DatabaseValues::ModelSaveFailure_UpdateHeld, true))
+      emit modelSaveFailed(KLX_DatabaseValues::ModelSaveFailure_UpdateHeld);
     return KLX_Error;
   }
   const QString model = m_Db->KLX_DataBaseManagerVornPropertiesGetSet_ModelName(QString(), AtomicDirGet, false);

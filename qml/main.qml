@@ -776,6 +776,9 @@ Window {
         case DatabaseValue.ModelSaveFailure_CardTooSmall:
             return qsTr("Your changes to the model were not saved: the SD card is smaller than the 256 MiB the transmitter needs.")
                     + Language.emptyString
+        case DatabaseValue.ModelSaveFailure_UpdateHeld:
+            return qsTr("Your changes to the model were not saved: an update that did not stop still held the SD card.")
+                    + Language.emptyString
         }
         return qsTr("Your changes to the model were not saved: the SD card could not be written.") + Language.emptyString
     }

@@ -596,6 +596,7 @@ class TestStartup : public QObject {
     QVERIFY(s.controllers->ClickTrim(0, 1));
     QTRY_COMPARE(db.KLX_DataBaseManagerTrimGetSetTrimValue(0, 0, 0, AtomicDirGet), trim + CSimControls::kTrimStep);
 
+    QSignalSpy modelTold(db.KLX_DatabaseManagerXMLFileSaverPtr(), &KLX_XMLFileSaver::modelSaveFailed);
     bool ended = false;
     int waits = 0;
     {
@@ -635,7 +636,10 @@ class TestStartup : public QObject {
     QCOMPARE(told, held);
     // What the install held from the saver is given back in time for the
     // last save.
+    // One held past the wait keeps it from the card: that is told.
     if (!held) QCOMPARE(FileTrim(s.root.Path()), trim + CSimControls::kTrimStep);
+    const QList<QVariant> heldTold{int(KLX_DatabaseValues::ModelSaveFailure_UpdateHeld)};
+    QCOMPARE(modelTold, held ? QList<QList<QVariant>>{heldTold} : QList<QList<QVariant>>{});
     QCOMPARE(ReadFile(app + "KLX32LinuxApp"), QByteArray("the old program"));
     QCOMPARE(QDir(app).entryList(QDir::Hidden | QDir::Files).filter(".new"), QStringList());
     QVERIFY(!ReadFile(s.root.Path() + "/Vorn/Vornstate/Vornstate.xml").contains("<UpdateFlag>1</UpdateFlag>"));

@@ -5351,6 +5351,10 @@ Modellmenü öffnen, um eines zu laden oder anzulegen?</translation>
         <translation>Ihre Änderungen am Modell wurden nicht gespeichert: Die SD-Karte konnte nicht beschrieben werden.</translation>
     </message>
     <message>
+        <source>Your changes to the model were not saved: an update that did not stop still held the SD card.</source>
+        <translation>Ihre Änderungen am Modell wurden nicht gespeichert: Ein Update, das nicht anhielt, belegte noch die SD-Karte.</translation>
+    </message>
+    <message>
         <source>The model&apos;s run time and timer values could not be saved: the SD card is full.</source>
         <translation>Betriebszeit und Timerwerte des Modells konnten nicht gespeichert werden: Die SD-Karte ist voll.</translation>
     </message>

@@ -5351,6 +5351,10 @@ Open the model menu to load or make one?</source>
         <translation>Sus cambios en el modelo no se han guardado: no se pudo escribir en la tarjeta SD.</translation>
     </message>
     <message>
+        <source>Your changes to the model were not saved: an update that did not stop still held the SD card.</source>
+        <translation>Sus cambios en el modelo no se han guardado: una actualización que no se detuvo aún ocupaba la tarjeta SD.</translation>
+    </message>
+    <message>
         <source>The model&apos;s run time and timer values could not be saved: the SD card is full.</source>
         <translation>No se pudieron guardar el tiempo de uso ni los valores de los temporizadores del modelo: la tarjeta SD está llena.</translation>
     </message>

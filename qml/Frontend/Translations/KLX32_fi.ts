@@ -5351,6 +5351,10 @@ Avataanko mallivalikko mallin lataamiseksi tai luomiseksi?</translation>
         <translation>Mallin muutoksiasi ei tallennettu: SD-kortille ei voitu kirjoittaa.</translation>
     </message>
     <message>
+        <source>Your changes to the model were not saved: an update that did not stop still held the SD card.</source>
+        <translation>Mallin muutoksiasi ei tallennettu: pysähtymätön päivitys varasi yhä SD-kortin.</translation>
+    </message>
+    <message>
         <source>The model&apos;s run time and timer values could not be saved: the SD card is full.</source>
         <translation>Mallin käyttöaikaa ja ajastimien arvoja ei voitu tallentaa: SD-kortti on täynnä.</translation>
     </message>

@@ -5351,6 +5351,10 @@ Aprire il menu modello per caricarne o crearne uno?</translation>
         <translation>Le modifiche al modello non sono state salvate: impossibile scrivere sulla scheda SD.</translation>
     </message>
     <message>
+        <source>Your changes to the model were not saved: an update that did not stop still held the SD card.</source>
+        <translation>Le modifiche al modello non sono state salvate: un aggiornamento che non si è fermato occupava ancora la scheda SD.</translation>
+    </message>
+    <message>
         <source>The model&apos;s run time and timer values could not be saved: the SD card is full.</source>
         <translation>Non è stato possibile salvare il tempo di utilizzo e i valori dei timer del modello: la scheda SD è piena.</translation>
     </message>

@@ -5351,6 +5351,10 @@ Open the model menu to load or make one?</source>
         <translation>Endringene dine i modellen ble ikke lagret: Det gikk ikke å skrive til SD-kortet.</translation>
     </message>
     <message>
+        <source>Your changes to the model were not saved: an update that did not stop still held the SD card.</source>
+        <translation>Endringene dine i modellen ble ikke lagret: En oppdatering som ikke stoppet, holdt fortsatt SD-kortet.</translation>
+    </message>
+    <message>
         <source>The model&apos;s run time and timer values could not be saved: the SD card is full.</source>
         <translation>Modellens driftstid og tidtakerverdier kunne ikke lagres: SD-kortet er fullt.</translation>
     </message>
