@@ -17,8 +17,9 @@ packages=(
   # The Chinese screens: the program's own font has no Chinese characters.
   fonts-wqy-microhei
   python3 unzip zip
-  # Voice packs and sound files as other tools make them.
-  libarchive-tools sox
+  # Voice packs and sound files as other tools make them (ar comes with
+  # binutils).
+  libarchive-tools sox cpio lz4 xz-utils
   dbus-daemon python3-dbus python3-gi
   wpasupplicant
 )

@@ -140,10 +140,11 @@ qint64 CFileListDownloader::takeStock() {
 }
 
 void CFileListDownloader::beginListDownload() {
-  // The card takes what the list announces, or nothing of it is fetched:
-  // a card that fills on the way holds a broken half of the update.
+  // The card takes what the list announces and keeps the room a model save
+  // asks for, or nothing of it is fetched: a card that fills on the way
+  // holds a broken half of the update.
   const qint64 missing = takeStock();
-  if (missing > 0 && !CTransferWatch::CardTakes(m_TmpFolder, missing)) {
+  if (missing > 0 && !CTransferWatch::CardKeepsReserve(m_TmpFolder, missing)) {
     qWarning("no room on the card for the %lld bytes of the update", missing);
     downloadComplete(m_ListFile, Err_NotEnoughMemory, false);
     return;

@@ -63,16 +63,16 @@ CTransferWatch::Stored CTransferWatch::Keep(QFile& file, const QByteArray& data)
   if (!m_Fitted && m_Reply) {
     m_Fitted = true;
     const QVariant announced = m_Reply->header(QNetworkRequest::ContentLengthHeader);
-    if (announced.isValid() && !CardTakes(file.fileName(), announced.toLongLong())) {
-      qWarning("no room on the card for the %lld bytes of %s", announced.toLongLong(),
-               qUtf8Printable(m_Reply->url().toString()));
+    if (announced.isValid() && !CardKeepsReserve(file.fileName(), announced.toLongLong())) {
+      qWarning("no room on the card for the %lld bytes of %s and the room a model save asks for",
+               announced.toLongLong(), qUtf8Printable(m_Reply->url().toString()));
       return Stored_CardFull;
     }
   }
   // Of a body of no known length each piece is held against the card as it
   // comes: it may grow to the most a file may be, beyond what the card has.
   if (!data.isEmpty() && m_Reply && !m_Reply->header(QNetworkRequest::ContentLengthHeader).isValid() &&
-      !CardTakes(file.fileName(), data.size() + kCardReserveBytes)) {
+      !CardKeepsReserve(file.fileName(), data.size())) {
     qWarning("no room on the card for more of %s: %lld bytes written, the card keeps the room a model save asks for",
              qUtf8Printable(m_Reply->url().toString()), m_Taken - data.size());
     return Stored_CardFull;
@@ -90,6 +90,10 @@ bool CTransferWatch::CardTakes(const QString& path, qint64 bytes) {
   const qint64 kib = bytes / 1024 + 1;
   if (kib > std::numeric_limits<long>::max()) return false;
   return KLX_FileFunctions().KLX_FileFunctionsGetAvailSpaceOnFolder(QFileInfo(path).absolutePath(), long(kib));
+}
+
+bool CTransferWatch::CardKeepsReserve(const QString& path, qint64 bytes) {
+  return bytes <= std::numeric_limits<qint64>::max() - kCardReserveBytes && CardTakes(path, bytes + kCardReserveBytes);
 }
 
 bool CTransferWatch::AnswerTaken(const QNetworkReply* reply) {

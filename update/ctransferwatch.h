@@ -9,10 +9,11 @@
 // kFloorBytesPerSecond a second, or the rest of the body when that is less.
 //
 // A body goes to the card only when the card has room for all of it that
-// the server announces; one the server gives no length for goes on only
-// while each piece leaves the card the room a model save asks for. Every
-// write is checked: a card that fills on the way is told apart from a file
-// that cannot be written, never taken for a good file.
+// the server announces and the room a model save asks for beside it; one
+// the server gives no length for goes on only while each piece leaves the
+// card that room. Every write is checked: a card that fills on the way is
+// told apart from a file that cannot be written, never taken for a good
+// file.
 //
 // What a transfer holds in memory is bounded whatever the sender's speed:
 // the reply keeps at most about kReplyBufferBytes before Qt stops reading
@@ -82,13 +83,16 @@ class CTransferWatch : public QObject {
   enum Stored { Stored_All, Stored_CardFull, Stored_Failed };
   // Writes all of `data`, bytes of the watched reply's body, to the open
   // `file`. Before the first of them: the card has room for all the reply
-  // announces. A reply without a length is a full card as soon as `data`
-  // would take the card below the room a model save asks for; the caller
-  // removes what it wrote. A short or failed write is a full card when the
-  // card has no room for `data` left.
+  // announces and the room a model save asks for. A reply without a length
+  // is a full card as soon as `data` would take the card below that room;
+  // the caller removes what it wrote. A short or failed write is a full
+  // card when the card has no room for `data` left.
   Stored Keep(QFile& file, const QByteArray& data);
   // The card holding `path` has room for `bytes` more.
   static bool CardTakes(const QString& path, qint64 bytes);
+  // The card holding `path` has room for `bytes` more and for the room a
+  // model save asks for beside them: what a download may take.
+  static bool CardKeepsReserve(const QString& path, qint64 bytes);
 
   // A server's answer may be stored: 200 (an address that is no HTTP one
   // has no status to check).

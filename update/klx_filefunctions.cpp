@@ -747,7 +747,8 @@ KLX_FileFunctions::UnzipRefusal KLX_FileFunctions::Judge(const QString& archive,
                pack.constData(), listing.method);
       return UnzipUnknownMethod;
     case KLX_ZipListing::OtherArchive:
-      qWarning("voice pack %s is a %s archive, which unzip cannot read: refused", pack.constData(), listing.kind);
+      qWarning("voice pack %s is an archive of another kind (%s), which unzip cannot read: refused", pack.constData(),
+               listing.kind);
       return UnzipOtherArchive;
     case KLX_ZipListing::Readable:
       break;

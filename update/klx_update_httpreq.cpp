@@ -272,8 +272,9 @@ bool KLX_Update_HttpReq::QueueListedFiles() {
     missing << name;
     missingBytes = CFileList::AddSizes(missingBytes, sizes.value(name));
   }
-  // The card takes what the list announces, or nothing of it is fetched.
-  if (missingBytes > 0 && !CTransferWatch::CardTakes(folder, missingBytes)) {
+  // The card takes what the list announces and keeps the room a model save
+  // asks for, or nothing of it is fetched.
+  if (missingBytes > 0 && !CTransferWatch::CardKeepsReserve(folder, missingBytes)) {
     qWarning("no room on the card for the %lld bytes of the package", missingBytes);
     m_CardFull = true;
     return false;

@@ -213,17 +213,29 @@ quint64 CardBytes(const Bytes& names, QVector<Entry>* entries, quint64 block) {
   return card;
 }
 
-// Archives of other kinds that a pack's maker may have named ".zip", by the
-// bytes they begin with: the pilot is told to pack it again, not that it
-// is damaged.
+// What a zip archive may begin with: an entry, an empty archive's end
+// record, or the mark of one split into pieces. A file that begins so is a
+// zip, however damaged, whatever its first entry's data look like.
+constexpr const char* kZipBeginnings[] = {"PK\x03\x04", "PK\x05\x06", "PK\x07\x08", "PK00"};
+constexpr int kZipBeginning = 4;
+
+// Archives and compressed streams of other kinds that a pack's maker may
+// have named ".zip", by the bytes they begin with: the pilot is told to
+// pack it again, not that it is damaged.
 struct OtherKind {
   const char* kind;
   const char* magic;
   int size;
 };
-constexpr OtherKind kOtherKinds[] = {{"7z", "7z\xBC\xAF\x27\x1C", 6}, {"RAR", "Rar!\x1A\x07", 6},
-                                     {"xz", "\xFD" "7zXZ", 5},            {"zstd", "\x28\xB5\x2F\xFD", 4},
-                                     {"gzip", "\x1F\x8B", 2},            {"bzip2", "BZh", 3}};
+constexpr OtherKind kOtherKinds[] = {{"7z", "7z\xBC\xAF\x27\x1C", 6},
+                                     {"RAR", "Rar!\x1A\x07", 6},
+                                     {"xz", "\xFD" "7zXZ", 5},
+                                     {"zstd", "\x28\xB5\x2F\xFD", 4},
+                                     {"gzip", "\x1F\x8B", 2},
+                                     {"bzip2", "BZh", 3},
+                                     {"ar", "!<arch>\n", 8},
+                                     {"lz4", "\x04\x22\x4D\x18", 4},
+                                     {"lz4", "\x02\x21\x4C\x18", 4}};  // lz4's legacy frame (lz4 -l)
 
 // A tar archive begins with a header block of 512 bytes: GNU, ustar and pax
 // ones say "ustar" at byte 257, and every one (old GNU and v7 too) holds the
@@ -256,27 +268,87 @@ bool IsTarHeader(const QByteArray& head) {
   return written == unsignedSum || qint32(written) == signedSum;
 }
 
+// A cpio archive's first header. The portable ones are text: "070707" and
+// 70 octal digits (odc, bsdtar's "cpio"), "070701" or "070702" and 104 hex
+// digits (newc, and crc with its sums). The old binary one is 13 numbers of
+// 16 bits in the writer's byte order, the first 070707, and the entry's
+// name behind them, its length (with its NUL) the 11th.
+constexpr int kCpioMagic = 6;
+constexpr int kCpioOdcDigits = 70;
+constexpr int kCpioNewcDigits = 104;
+constexpr quint16 kCpioBinaryMagic = 070707;
+constexpr int kCpioBinaryHeader = 26;
+constexpr int kCpioBinaryNameSizeAt = 20;
+
+bool AllDigits(const QByteArray& head, int from, int count, int base) {
+  if (head.size() < from + count) return false;
+  for (int i = from; i < from + count; ++i) {
+    const char c = head.at(i);
+    const bool digit = base == 8 ? (c >= '0' && c <= '7')
+                                 : ((c >= '0' && c <= '9') || (c >= 'a' && c <= 'f') || (c >= 'A' && c <= 'F'));
+    if (!digit) return false;
+  }
+  return true;
+}
+
+bool IsCpioHeader(const QByteArray& head) {
+  if (head.startsWith("070707")) return AllDigits(head, kCpioMagic, kCpioOdcDigits, 8);
+  if (head.startsWith("070701") || head.startsWith("070702")) return AllDigits(head, kCpioMagic, kCpioNewcDigits, 16);
+  if (head.size() < kCpioBinaryHeader) return false;
+  const quint8 first = quint8(head.at(0)), second = quint8(head.at(1));
+  const bool little = (first | second << 8) == kCpioBinaryMagic;
+  if (!little && (first << 8 | second) != kCpioBinaryMagic) return false;
+  const auto u16 = [&](int at) {
+    const quint8 a = quint8(head.at(at)), b = quint8(head.at(at + 1));
+    return little ? int(a | b << 8) : int(a << 8 | b);
+  };
+  const int nameSize = u16(kCpioBinaryNameSizeAt);
+  return nameSize > 0 && kCpioBinaryHeader + nameSize <= head.size() &&
+         head.at(kCpioBinaryHeader + nameSize - 1) == '\0';
+}
+
+// An lzma stream of the old kind (xz --format=lzma, lzma) has no magic,
+// only a header of 13 bytes: it is told as xz tells it: properties below
+// 225, a dictionary of 2^n or 2^n + 2^(n-1) bytes (4 KiB at least), a size
+// unknown (all bits set) or below 256 GiB, and the range coder's first
+// byte, always 0.
+constexpr int kLzmaHeader = 13;
+constexpr int kLzmaPropertiesEnd = 9 * 5 * 5;
+constexpr quint32 kLzmaLeastDictionary = 4096;
+constexpr quint64 kLzmaSizeEnd = quint64(1) << 38;
+
+bool IsLzmaHeader(const QByteArray& head) {
+  if (head.size() <= kLzmaHeader) return false;
+  const Bytes header(head);
+  const auto powerOfTwo = [](quint32 n) { return n != 0 && (n & (n - 1)) == 0; };
+  const quint32 dictionary = header.U32(1);
+  const quint64 size = header.U64(5);
+  const bool dictionaryTold =
+      dictionary == kMax32 || (dictionary >= kLzmaLeastDictionary &&
+                               (powerOfTwo(dictionary) || (dictionary % 3 == 0 && powerOfTwo(dictionary / 3))));
+  return quint8(head.at(0)) < kLzmaPropertiesEnd && dictionaryTold &&
+         (size == std::numeric_limits<quint64>::max() || size < kLzmaSizeEnd) && head.at(kLzmaHeader) == '\0';
+}
+
 const char* OtherKindOf(QFile* file) {
   if (!file->seek(0)) return nullptr;
   const QByteArray head = file->read(kTarBlock);
+  for (const char* zip : kZipBeginnings)
+    if (head.startsWith(QByteArray::fromRawData(zip, kZipBeginning))) return nullptr;
+  // The headers that prove themselves first: a tar's first name may begin
+  // like a magic number ("BZh..."); an lzma stream, which has none, last.
+  if (IsTarHeader(head)) return "tar";
+  if (IsCpioHeader(head)) return "cpio";
   for (const OtherKind& other : kOtherKinds)
     if (head.startsWith(QByteArray::fromRawData(other.magic, other.size))) return other.kind;
-  return IsTarHeader(head) ? "tar" : nullptr;
+  return IsLzmaHeader(head) ? "lzma" : nullptr;
 }
 
-KLX_ZipListing Read(const QString& archive, qint64 blockSize) {
+// The zip archive's directory, read where its end record says it lies.
+KLX_ZipListing ReadZip(QFile& file, quint64 block) {
   KLX_ZipListing listing;
-  const quint64 block = quint64(std::max<qint64>(blockSize, 1));
-  QFile file(archive);
   Directory directory;
-  if (!file.open(QIODevice::ReadOnly)) return listing;
-  if (!FindDirectory(&file, &directory)) {
-    if (const char* kind = OtherKindOf(&file)) {
-      listing.verdict = KLX_ZipListing::OtherArchive;
-      listing.kind = kind;
-    }
-    return listing;
-  }
+  if (!FindDirectory(&file, &directory)) return listing;
   const QByteArray directoryBytes = ReadAt(&file, qint64(directory.offset), qint64(directory.size));
   if (directoryBytes.size() != qint64(directory.size)) return listing;
   const Bytes entries(directoryBytes);
@@ -328,6 +400,23 @@ KLX_ZipListing Read(const QString& archive, qint64 blockSize) {
   listing.cardBytes = CardBytes(entries, &named, block);
   listing.verdict = KLX_ZipListing::Readable;
   listing.entries = directory.entries;
+  return listing;
+}
+
+// A zip archive is one whose directory lies where its end record says,
+// behind a prefix too (a self-extractor's); only a file that is none is
+// looked at for another kind. A tar, cpio or ar archive holding a zip holds
+// its end record as well, but the directory lies a header further on than
+// the record says: such a file is told by how it begins.
+KLX_ZipListing Read(const QString& archive, qint64 blockSize) {
+  QFile file(archive);
+  if (!file.open(QIODevice::ReadOnly)) return KLX_ZipListing();
+  KLX_ZipListing listing = ReadZip(file, quint64(std::max<qint64>(blockSize, 1)));
+  if (listing.verdict != KLX_ZipListing::Unreadable) return listing;
+  if (const char* kind = OtherKindOf(&file)) {
+    listing.verdict = KLX_ZipListing::OtherArchive;
+    listing.kind = kind;
+  }
   return listing;
 }
 }  // namespace

@@ -33,8 +33,11 @@ class FakePlayer {
   enum Mode { Copy, NeverReads, Deaf, Stuck };
 
   explicit FakePlayer(const QString& folder) : m_Folder(folder) {}
+  // Ends the players still running. One that ended (and was reaped) is
+  // left alone: its pid may be another process's by now.
   ~FakePlayer() {
-    for (pid_t pid : m_Pids) ::kill(pid, SIGKILL);
+    for (const Started& player : m_Started)
+      if (player.start >= 0 && StartOf(player.pid) == player.start) ::kill(player.pid, SIGKILL);
   }
 
   CAplayFifo::Launcher Launcher() {
@@ -60,7 +63,7 @@ class FakePlayer {
           break;
       }
       m_LastPid = KLX_Platform::ShellFirstLine(line).toInt();
-      m_Pids.append(m_LastPid);
+      if (m_LastPid > 0) m_Started.push_back({m_LastPid, StartOf(m_LastPid)});
       return QString::number(m_LastPid) + "\n";
     };
   }
@@ -87,10 +90,28 @@ class FakePlayer {
   }
 
  private:
+  // A process is its pid and when it started (in clock ticks since boot;
+  // -1 once it is gone).
+  struct Started {
+    pid_t pid;
+    qint64 start;
+  };
+  static qint64 StartOf(pid_t pid) {
+    QFile stat(QStringLiteral("/proc/%1/stat").arg(pid));
+    if (!stat.open(QIODevice::ReadOnly)) return -1;
+    const QByteArray text = stat.readAll();
+    // The fields behind the name, from the state (the 3rd) on; the start is
+    // the 22nd.
+    const QList<QByteArray> fields = text.mid(text.lastIndexOf(')') + 2).split(' ');
+    bool number = false;
+    const qint64 start = fields.value(22 - 3).toLongLong(&number);
+    return number ? start : -1;
+  }
+
   QString m_Folder;
   mutable QMutex m_Mutex;
   QStringList m_Commands;
-  QList<pid_t> m_Pids;
+  std::vector<Started> m_Started;
   pid_t m_LastPid = 0;
   Mode m_Mode = Copy;
   int m_Bytes = 0;

@@ -6,7 +6,9 @@
 
 #include <sys/prctl.h>
 #include <sys/stat.h>
+#include <sys/wait.h>
 
+#include <cerrno>
 #include <cmath>
 #include <thread>
 
@@ -65,12 +67,26 @@ std::vector<int16_t> Alarm(int f, int ms) {
   return block;
 }
 
+// The pipes' clock: the system's, run slower, so that the second a write
+// waits for a new player to open its pipe lasts the suite's wait for a
+// hang. A player that a busy machine starts late is waited for (a start
+// merely late is no failure); one that never opens still ends the wait.
+class PatientClock final : public KLX_Clock {
+ public:
+  static constexpr qint64 kSlower = kVornHangMs / CAplayFifo::kReaderWaitMs;
+  qint64 KLX_ClockNowMs() const override { return KLX_ClockSystem().KLX_ClockNowMs() / kSlower; }
+  bool KLX_ClockWait(QWaitCondition& wake, QMutex& mutex, unsigned long ms) override {
+    return KLX_ClockSystem().KLX_ClockWait(wake, mutex, ms == kForever ? ms : ms * kSlower);
+  }
+};
+
 struct Rig {
   VornTestRoot root;
   FakePlayer player{root.Path()};
   FakeMixerLog mixers;
   std::shared_ptr<FakePcm::Shared> pcm = std::make_shared<FakePcm::Shared>();
   KLX_ManualClock pcmClock;
+  PatientClock pipeClock;
   KLX_AudioHandler audio{Devices()};
 
   KLX_AudioDevices Devices() {
@@ -78,6 +94,8 @@ struct Rig {
     d.newMixerElement = [this] { return std::make_unique<FakeMixerElement>(&mixers); };
     d.newPcmDevice = [this] { return std::make_unique<FakePcm>(pcmClock, pcm); };
     d.startPlayer = player.Launcher();
+    d.clock = &pipeClock;
+    d.threadClock = &KLX_Clock::KLX_ClockSystem();
     return d;
   }
   static QString Trim() { return KLX_FileNameHandler::KLX_FileNameHandlerMapPath("/tmp/trimclicks"); }
@@ -89,6 +107,14 @@ bool ProcessIsZombie(pid_t pid) {
   if (!stat.open(QIODevice::ReadOnly)) return false;
   const QByteArray text = stat.readAll();
   return text.mid(text.lastIndexOf(')') + 2, 1) == "Z";
+}
+
+// A child of this process that was reaped is none of its children any
+// more. Its /proc folder tells nothing then: on a busy machine its pid may
+// be another process's already.
+bool Reaped(pid_t child) {
+  siginfo_t info{};
+  return ::waitid(P_PID, id_t(child), &info, WEXITED | WNOHANG | WNOWAIT) < 0 && errno == ECHILD;
 }
 
 }  // namespace
@@ -185,20 +211,23 @@ class TstTones : public QObject {
     QTRY_COMPARE(rig.player.Captured(Rig::Beeps()), Bytes(Plain(2000, 200, 100)));
   }
 
-  // A killed player is still a process until reaped; the next block starts a
-  // new one and plays.
+  // A killed player is still a process until reaped; the next block reaps
+  // it, starts a new one and plays. What the players do is waited for as
+  // long as the suite waits for a hang: a busy machine may hold them for
+  // seconds.
   void aKilledPlayerIsReplaced() {
     Rig rig;
     rig.audio.PlayTrimClicks(1050, 80, 100, false);
-    QTRY_COMPARE(rig.player.Captured(Rig::Trim()).size(), 12000);
+    QTRY_COMPARE_WITH_TIMEOUT(rig.player.Captured(Rig::Trim()).size(), 12000, kVornHangMs);
     const pid_t first = rig.player.LastPid();
     rig.player.KillLast();
-    QTRY_VERIFY(ProcessIsZombie(first));
+    QTRY_VERIFY_WITH_TIMEOUT(ProcessIsZombie(first), kVornHangMs);
     rig.audio.PlayTrimClicks(1650, 80, 100, false);
     QCOMPARE(rig.player.Commands().size(), 2);
     QVERIFY(rig.player.LastPid() != first);
-    QTRY_COMPARE(rig.player.Captured(Rig::Trim()), Bytes(Plain(1050, 80, 100)) + Bytes(Plain(1650, 80, 100)));
-    QVERIFY(!QFileInfo::exists(QStringLiteral("/proc/%1").arg(first)));  // reaped
+    QTRY_VERIFY_WITH_TIMEOUT(Reaped(first), kVornHangMs);
+    QTRY_COMPARE_WITH_TIMEOUT(rig.player.Captured(Rig::Trim()), Bytes(Plain(1050, 80, 100)) + Bytes(Plain(1650, 80, 100)),
+                              kVornHangMs);
   }
 
   // A player that closed its pipe but lives on: the write fails, the stream
@@ -232,7 +261,8 @@ class TstTones : public QObject {
     VornTestRoot root;
     FakePlayer player(root.Path());
     player.SetMode(FakePlayer::Stuck, 1000);
-    CAplayFifo pipe("/tmp/trimclicks", "ch3", 48000, player.Launcher());
+    PatientClock clock;
+    CAplayFifo pipe("/tmp/trimclicks", "ch3", 48000, player.Launcher(), &clock);
     const std::vector<int16_t> block = Plain(1000, 1000, 100);
     QCOMPARE(block.size() * 2, size_t(96000));
     bool written = false;
@@ -306,7 +336,8 @@ class TstTones : public QObject {
     if (KLX_Platform::SoundCaptureFolder().isEmpty()) QSKIP("this desktop plays on a sound card");
     const std::vector<int16_t> block = Plain(1650, 80, 100);
     {
-      CAplayFifo pipe("/tmp/trimclicks", "ch3", 48000);
+      PatientClock clock;
+      CAplayFifo pipe("/tmp/trimclicks", "ch3", 48000, {}, &clock);
       QVERIFY(pipe.Write(block.data(), block.size() * 2));
       QVERIFY(pipe.Write(block.data(), block.size() * 2));
     }  // closed: the player plays the rest and ends

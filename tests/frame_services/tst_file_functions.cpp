@@ -824,12 +824,49 @@ class FileFunctionsTest : public QObject {
     QTest::newRow("the card fills during its copy") << QString() << stored << qint64(0)
                                                     << int(KLX_FileFunctions::UnzipNoRoom)
                                                     << "does not fit on the card \\(it filled during the copy\\)";
-    // Tar archives named ".zip": GNU, ustar and pax say so at byte 257,
-    // an old v7 one only by its header's sum.
+    // Archives and streams of other kinds named ".zip", of the voice's
+    // folder or of its zip ("inner"): each named by its kind. Tar: GNU,
+    // ustar and pax say so at byte 257, an old v7 one only by its header's
+    // sum; one holding the zip holds its end record too.
+    const auto other = [](const char* kind) {
+      return QStringLiteral("is an archive of another kind \\(%1\\), which unzip cannot read").arg(kind);
+    };
     for (const char* format : {"gnu", "ustar", "pax", "v7"})
       QTest::newRow(qPrintable(QStringLiteral("tar, %1").arg(format)))
           << voice + "tar --format=" + format + " -cf pack.zip pack" << QByteArray() << qint64(0)
-          << int(KLX_FileFunctions::UnzipOtherArchive) << "is a tar archive, which unzip cannot read";
+          << int(KLX_FileFunctions::UnzipOtherArchive) << other("tar");
+    const QString inner = voice + "zip -qr z.zip pack && mv z.zip inner && ";
+    struct Other {
+      const char* row;
+      const char* kind;
+      QString shell;
+    };
+    const Other others[] = {{"tar holding the zip", "tar", inner + "tar -cf pack.zip inner"},
+                            {"tar, its first name bzip2's mark", "tar", voice + "mv pack BZh && tar -cf pack.zip BZh"},
+                            {"cpio, bsdtar", "cpio", voice + "bsdtar --format cpio -cf pack.zip pack"},
+                            {"cpio, GNU newc", "cpio", inner + "echo inner | cpio -o --quiet -H newc > pack.zip"},
+                            {"cpio, GNU odc", "cpio", inner + "echo inner | cpio -o --quiet -H odc > pack.zip"},
+                            {"cpio, GNU crc", "cpio", inner + "echo inner | cpio -o --quiet -H crc > pack.zip"},
+                            {"cpio, GNU bin", "cpio", inner + "echo inner | cpio -o --quiet -H bin > pack.zip"},
+                            {"ar", "ar", inner + "ar rc pack.zip inner"},
+                            {"lzma", "lzma", inner + "xz --format=lzma -c inner > pack.zip"},
+                            {"lz4", "lz4", inner + "lz4 -q -c inner > pack.zip"},
+                            {"lz4, legacy", "lz4", inner + "lz4 -l -q -c inner > pack.zip"}};
+    for (const Other& row : others)
+      QTest::newRow(row.row) << row.shell << QByteArray() << qint64(0) << int(KLX_FileFunctions::UnzipOtherArchive)
+                             << other(row.kind);
+    // A zip is a zip whatever else it looks like: behind a tar, its offsets
+    // moved by its prefix (as zip -A does for a self-extractor), or cut
+    // short with a tar stored as its first entry, "ustar" at the file's
+    // byte 257 (behind the entry's header of 30 bytes and its name of 8).
+    QTest::newRow("a zip behind a tar") << inner + "tar -cf pack.zip pack && cat inner >> pack.zip && zip -qA pack.zip"
+                                        << QByteArray() << qint64(0) << int(KLX_FileFunctions::UnzipUnpacked)
+                                        << QString();
+    QByteArray tarLike(512, '\0');
+    tarLike.replace(257 - 30 - 8, 5, "ustar");
+    QTest::newRow("a zip cut short, its first entry a tar")
+        << QString() << CSimUpdateServer::Zip({{"pack/tar", tarLike}}).left(540) << qint64(0)
+        << int(KLX_FileFunctions::UnzipUnreadable) << "is no zip archive that can be read";
     for (const char* way : {"zipcrypt", "aes256"})
       QTest::newRow(qPrintable(QStringLiteral("bsdtar, %1").arg(way)))
           << voice + "bsdtar --format zip --options zip:encryption=" + way + " --passphrase secret -cf pack.zip pack"

@@ -220,7 +220,7 @@ class TestVoiceScreens : public QObject {
         << "No voice was installed. 1 voice pack was not installed: there is not enough memory on the SD card. 2 voice "
            "packs were not installed: they cannot be read.\n\"fr_7z.zip\" is an archive of a kind the transmitter cannot "
            "unpack.\n\"fr_big.zip\" does not fit on the SD card.\n\"fr_secret.zip\" is encrypted."
-        << QStringList{"/fr_7z.zip is a 7z archive, which unzip cannot read: refused", fit,
+        << QStringList{"/fr_7z.zip is an archive of another kind (7z), which unzip cannot read: refused", fit,
                        "/fr_secret.zip is encrypted: refused"};
     QTest::newRow("damaged, encrypted, LZMA")
         << QStringList{"fr_lea", "fr_lzma", "fr_secret"}
@@ -234,7 +234,7 @@ class TestVoiceScreens : public QObject {
         << QStringList{"de_greta", "fr_tar"}
         << "1 voice installed. 1 voice pack was not installed: it cannot be read.\n\"fr_tar.zip\" is an archive of a kind "
            "the transmitter cannot unpack."
-        << QStringList{"/fr_tar.zip is a tar archive, which unzip cannot read: refused"};
+        << QStringList{"/fr_tar.zip is an archive of another kind (tar), which unzip cannot read: refused"};
     QTest::newRow("a pack cut short beside one that installs")
         << QStringList{"de_greta", "fr_cut"}
         << "1 voice installed. 1 voice pack was not installed: it cannot be read.\n\"fr_cut.zip\" cannot be read: it is "

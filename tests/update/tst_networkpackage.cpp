@@ -1,6 +1,7 @@
 // A network package fetched from the update server's stand-in file by
 // file: only what is missing or changed (the server's request log), the
 // failures that end a download and how the next one resumes, the abort.
+#include "card_reserve.h"
 #include "held_download.h"
 #include "update_fixture.h"
 #include "frame/klx_clock.h"
@@ -173,18 +174,19 @@ class NetworkPackageTest : public QObject {
   }
 
   // The card against the package: the listed sizes of the files missing,
-  // then each file's announced length, before a byte goes to it; every
-  // write is checked. A card that cannot take the program, or fills on the
-  // way, is named full; a write failing on a card with room and a size that
-  // is no number (a broken list) fail otherwise. No part stays.
+  // then each file's announced length, before a byte goes to it, each with
+  // the room a model save asks for beside it; every write is checked. A
+  // card that cannot take the program, or fills on the way, is named full;
+  // a write failing on a card with room and a size that is no number (a
+  // broken list) fail otherwise. No part stays.
   void cardThatCannotTakeThePackage_data() {
     using namespace CardCase;
     Columns();
     QTest::addColumn<bool>("full");
     QTest::newRow("the listed files beyond the free space")
-        << kListed << qint64(100 * 1024) << kAny << false << kToList << qint64(0) << true;
+        << kListed << ReserveCase::kReserve + 100 * 1024 << kAny << false << kToList << qint64(0) << true;
     QTest::newRow("no size line, the server's length beyond the free space")
-        << QByteArray() << qint64(100 * 1024) << kAny << false << kToProgram << qint64(0) << true;
+        << QByteArray() << ReserveCase::kReserve + 100 * 1024 << kAny << false << kToProgram << qint64(0) << true;
     QTest::newRow("a size line of 4 GiB")
         << QByteArray("SZ:4294967296B;\n") << (qint64(1) << 30) << kAny << false << kToList << qint64(0) << true;
     QTest::newRow("a size line that is no number")
@@ -239,38 +241,31 @@ class NetworkPackageTest : public QObject {
     QVERIFY2(held.isEmpty(), qPrintable(held));
   }
 
-  // A body the server gives no length for goes to the card only while the
-  // card keeps the room a model save asks for: with room for the program
-  // but not for that room as well the package fails for a full card, the
-  // part removed, the card never taken below that room on the way. Before,
-  // it was written whole, to the card's last bytes.
-  void aBodyWithoutALengthKeepsTheCardsReserve_data() {
-    QTest::addColumn<qint64>("beyond");
-    QTest::addColumn<bool>("taken");
-    // Beyond the program and that room, for the list, the description and
-    // their folders.
-    QTest::newRow("room for the program and the reserve") << qint64(200 * 1024) << true;
-    QTest::newRow("room for the program alone") << qint64(-200 * 1024) << false;
-  }
-  void aBodyWithoutALengthKeepsTheCardsReserve() {
-    QFETCH(qint64, beyond);
+  // A download leaves the card the room a model save asks for: a program
+  // whose length is announced (by the list's size line, or by the server
+  // alone) fails the package for a full card when the card has room for it
+  // but not for that room as well, before a byte of it is written; one
+  // without a length is written only while the card keeps that room. No
+  // part stays. With that room each comes whole. Before, an announced
+  // length was held against the room alone: the program took the card down
+  // to its last 200 KiB.
+  void aDownloadKeepsTheCardsReserve_data() { ReserveCase::Rows(); }
+  void aDownloadKeepsTheCardsReserve() {
     QFETCH(bool, taken);
-    constexpr qint64 reserve = KLX_FileFunctions::kModelSaveKiB * 1024;
     FillingCard filling;
     NetRig rig;
+    ReserveCase::Program(&rig.package);
     QVERIFY(rig.Start());
-    const qint64 room = rig.package.program.size() + reserve + beyond;
-    QVERIFY(SetRoomOnCard(rig.fx.root.Path(), room));
-    filling.Fill(rig.fx.root.Path(), "KLX32LinuxApp", CardCase::kAny, false);
-    rig.server.SetFaults({"nolength /software/KL_Vorn/KLX32LinuxApp"});
+    const qint64 room = ReserveCase::Prepare(filling, rig.fx.root.Path(), rig.server, rig.package.program);
+    QVERIFY(room > 0);
     if (taken) {
       QCOMPARE(rig.Fetch(), int(KLX_Trigger));
-      QCOMPARE(ReadFile(rig.Local("KLX32LinuxApp")), rig.package.program);
+      QVERIFY(ReadFile(rig.Local("KLX32LinuxApp")) == rig.package.program);
       return;
     }
     QCOMPARE(rig.Fetch(), int(KLX_Error));
     QVERIFY(rig.getter.KLX_Update_HttpReqCardFull());
-    QVERIFY2(filling.Written() <= room - reserve, qPrintable(QString::number(filling.Written())));
+    QVERIFY2(ReserveCase::WroteWithinTheRoom(filling.Written(), room), qPrintable(QString::number(filling.Written())));
     QVERIFY(!QFileInfo::exists(rig.Local("KLX32LinuxApp")));
   }
 

@@ -8,6 +8,7 @@
 
 #include <sys/resource.h>
 
+#include "card_reserve.h"
 #include "held_download.h"
 #include "update_fixture.h"
 #include "vorn_fullmedium.h"
@@ -331,9 +332,9 @@ class UpdateManagerTest : public QObject {
   }
 
   // The card's free space against the bytes the list announces for the
-  // files still missing (those in place count nothing): too few, and the
-  // download is refused (-3) once the list is read, before any file is
-  // asked for.
+  // files still missing (those in place count nothing) and the room a model
+  // save asks for: too few, and the download is refused (-3) once the list
+  // is read, before any file is asked for.
   void roomOnTheCard_data() {
     QTest::addColumn<bool>("programInPlace");
     QTest::addColumn<bool>("fits");
@@ -346,7 +347,7 @@ class UpdateManagerTest : public QObject {
     ManagerRig rig;
     QVERIFY(rig.Start());
     if (programInPlace) QVERIFY(WriteFile(rig.Path("/Vorn/Update/KLX32LinuxApp"), rig.package.program));
-    QVERIFY(SetRoomOnCard(rig.fx.root.Path(), 100 * 1024));
+    QVERIFY(SetRoomOnCard(rig.fx.root.Path(), ReserveCase::kReserve + 100 * 1024));
     QVERIFY(rig.manager.beginAppUpdate());
     if (fits) {
       QCOMPARE(rig.Decision(), int(CUpdateManager::UD_ReadyToInstall));
@@ -368,7 +369,7 @@ class UpdateManagerTest : public QObject {
     Columns();
     QTest::addColumn<int>("error");
     QTest::newRow("no size line, the server's length beyond the free space")
-        << QByteArray() << qint64(100 * 1024) << kAny << false << kToProgram << qint64(0) << -3;
+        << QByteArray() << ReserveCase::kReserve + 100 * 1024 << kAny << false << kToProgram << qint64(0) << -3;
     QTest::newRow("a size line of 4 GiB")
         << QByteArray("SZ:4294967296B;\n") << (qint64(1) << 30) << kAny << false << kToList << qint64(0) << -3;
     QTest::newRow("a size line that is no number")
@@ -470,38 +471,31 @@ class UpdateManagerTest : public QObject {
     QVERIFY2(held.isEmpty(), qPrintable(held));
   }
 
-  // A body the server gives no length for goes to the card only while the
-  // card keeps the room a model save asks for: with room for the program
-  // but not for that room as well the download is refused as for a full
-  // card (-3), the part removed, the card never taken below that room on
-  // the way. Before, it was written whole, to the card's last bytes.
-  void aBodyWithoutALengthKeepsTheCardsReserve_data() {
-    QTest::addColumn<qint64>("beyond");
-    QTest::addColumn<bool>("taken");
-    // Beyond the program and that room, for the list, the description and
-    // their folders.
-    QTest::newRow("room for the program and the reserve") << qint64(200 * 1024) << true;
-    QTest::newRow("room for the program alone") << qint64(-200 * 1024) << false;
-  }
-  void aBodyWithoutALengthKeepsTheCardsReserve() {
-    QFETCH(qint64, beyond);
+  // A download leaves the card the room a model save asks for: a program
+  // whose length is announced (by the list's size line, or by the server
+  // alone) is refused as for a full card (-3) when the card has room for it
+  // but not for that room as well, before a byte of it is written; one
+  // without a length is written only while the card keeps that room. No
+  // part stays. With that room each comes whole. Before, an announced
+  // length was held against the room alone: the program took the card down
+  // to its last 200 KiB.
+  void aDownloadKeepsTheCardsReserve_data() { ReserveCase::Rows(); }
+  void aDownloadKeepsTheCardsReserve() {
     QFETCH(bool, taken);
-    constexpr qint64 reserve = KLX_FileFunctions::kModelSaveKiB * 1024;
     FillingCard filling;
     ManagerRig rig;
+    ReserveCase::Program(&rig.package);
     QVERIFY(rig.Start());
-    const qint64 room = rig.package.program.size() + reserve + beyond;
-    QVERIFY(SetRoomOnCard(rig.fx.root.Path(), room));
-    filling.Fill(rig.fx.root.Path(), "KLX32LinuxApp", CardCase::kAny, false);
-    rig.server.SetFaults({"nolength /software/KL_Vorn/KLX32LinuxApp"});
+    const qint64 room = ReserveCase::Prepare(filling, rig.fx.root.Path(), rig.server, rig.package.program);
+    QVERIFY(room > 0);
     QVERIFY(rig.manager.beginAppUpdate());
     if (taken) {
       QCOMPARE(rig.Decision(), int(CUpdateManager::UD_ReadyToInstall));
-      QCOMPARE(ReadFile(rig.Path("/Vorn/Update/KLX32LinuxApp")), rig.package.program);
+      QVERIFY(ReadFile(rig.Path("/Vorn/Update/KLX32LinuxApp")) == rig.package.program);
       return;
     }
     QCOMPARE(rig.Completion(), qMakePair(int(CUpdateManager::Err_NotEnoughMemory), int(CUpdateManager::Src_KlServer)));
-    QVERIFY2(filling.Written() <= room - reserve, qPrintable(QString::number(filling.Written())));
+    QVERIFY2(ReserveCase::WroteWithinTheRoom(filling.Written(), room), qPrintable(QString::number(filling.Written())));
     QVERIFY(!QFileInfo::exists(rig.Path("/Vorn/tmp/upd_app/KLX32LinuxApp")));
     QCOMPARE(QDir(rig.Path("/Vorn/Update")).entryList(QDir::Files), QStringList());
   }
@@ -591,11 +585,12 @@ class UpdateManagerTest : public QObject {
     filling.Fill(rig.fx.root.Path(), "rx8_v3.bin", CardCase::kAny, false);
     const CSimReceiverType rx8{"RX 8", "Receivers/RX8", "", 8, {{"rx8_v3.bin", QByteArray(8192, 'f')}}};
     QVERIFY(CSimUpdateServer::WriteReceivers(rig.server.served, "Vorn receivers 2", {rx8}));
-    // Room for the folders, the list and the listing the run lays down, a
-    // block of the card each, and a block more: not for the receiver's 8 KiB.
+    // The room a model save asks for, and room for the folders, the list and
+    // the listing the run lays down, a block of the card each, and a block
+    // more: not for the receiver's 8 KiB.
     const qint64 block = KLX_Platform::Volume(rig.fx.root.Path() + "/Vorn").blockSize;
     QVERIFY(block > 0 && block <= 8192);
-    QVERIFY(SetCardFree(rig.fx.root.Path(), 10 * block));
+    QVERIFY(SetCardFree(rig.fx.root.Path(), ReserveCase::kReserve + 10 * block));
     QVERIFY(rig.manager.downloadReceiversUpdate());
     QCOMPARE(rig.Completion().first, int(CUpdateManager::Err_NotEnoughMemory));
     QCOMPARE(rig.server.Asked("/software/"),
