@@ -851,10 +851,19 @@ class FileFunctionsTest : public QObject {
                             {"ar", "ar", inner + "ar rc pack.zip inner"},
                             {"lzma", "lzma", inner + "xz --format=lzma -c inner > pack.zip"},
                             {"lz4", "lz4", inner + "lz4 -q -c inner > pack.zip"},
-                            {"lz4, legacy", "lz4", inner + "lz4 -l -q -c inner > pack.zip"}};
+                            {"lz4, legacy", "lz4", inner + "lz4 -l -q -c inner > pack.zip"},
+                            {"ar, thin", "ar", inner + "ar rcT pack.zip inner"},
+                            {"lzip", "lzip", inner + "bsdtar --lzip -cf pack.zip inner"},
+                            {"compress (.Z)", "compress", inner + "bsdtar -Z -cf pack.zip inner"}};
     for (const Other& row : others)
       QTest::newRow(row.row) << row.shell << QByteArray() << qint64(0) << int(KLX_FileFunctions::UnzipOtherArchive)
                              << other(row.kind);
+    // What lzop 1.04 writes for an empty file "inner": its header and the
+    // end of its blocks.
+    QTest::newRow("lzop") << QString()
+                          << QByteArray::fromHex("894c5a4f000d0a1a0a104020a00940010503000001000081a400000000000000000569"
+                                                 "6e6e65723dbd04aa00000000")
+                          << qint64(0) << int(KLX_FileFunctions::UnzipOtherArchive) << other("lzop");
     // A zip is a zip whatever else it looks like: behind a tar, its offsets
     // moved by its prefix (as zip -A does for a self-extractor), or cut
     // short with a tar stored as its first entry, "ustar" at the file's
