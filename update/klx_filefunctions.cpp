@@ -661,10 +661,12 @@ int KLX_FileFunctions::KLX_FileFunctionsCopyPack(const QString& sourceFolder, co
   // Each pack is judged on the room the card has now, what the packs before
   // it left there included: no total over the packs bounds it.
   const qint64 size = entry.size();
-  if (size > kMaxWholeCopyFileBytes) {
-    qWarning("voice pack %s does not fit on the card (it takes %lld KiB): refused", qUtf8Printable(source),
-             size / 1024 + 1);
-    AddPack(base, QString(), UnzipNoRoom);
+  // Beyond the size a pack may have, whatever the card's room: freeing the
+  // card never brings it.
+  if (size > kMaxPackBytes) {
+    qWarning("voice pack %s is larger than a voice pack may be (%lld bytes, at most %lld): refused",
+             qUtf8Printable(source), size, kMaxPackBytes);
+    AddPack(base, QString(), UnzipTooLarge);
     return index;
   }
   // Judged whole before a byte of it is written: the copy and what it
