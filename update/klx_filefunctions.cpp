@@ -38,6 +38,10 @@ constexpr int kStepFailed = KLX_FileFunctions::kPartCopyFailed;
 constexpr int kNoSpace = KLX_FileFunctions::kPartCopyNoSpace;
 constexpr int kTooLarge = KLX_FileFunctions::kPartCopyTooLarge;
 const char* const kInstallSourceFile = "/installsrczip.txt";
+// The install's marker holds at most an archive's path and its record of the
+// checksum list: one longer is none of its own.
+constexpr qint64 kLongestMarker = 8192;
+constexpr int kDigestChars = 32;
 const char* const kUnpackFolder = "/.unpacking";
 // An installed voice set aside for its new version, in the unpack folder.
 const char* const kAsideSuffix = ".aside";
@@ -270,18 +274,49 @@ bool KeepOnly(const QString& folder, const QStringList& files) {
   return true;
 }
 
+// The marker's record of the checksum list it went in with, behind the
+// archive's path: the list's digest in the list's own form. Known before the
+// voice moves in, it tells the list from one cut since at a line end, which
+// is well formed but names fewer files.
+QByteArray ListRecord(const QString& digest) {
+  return digest.toLatin1() + "  ./" + KLX_FileFunctions::kVoiceListName + '\n';
+}
+
+// The digest of the checksum list that the marker `path` records, empty for
+// a marker of the archive's path alone (what earlier installs wrote); false
+// when the marker cannot be read, or its record is not whole.
+bool RecordedList(const QString& path, QByteArray* digest) {
+  digest->clear();
+  QFile marker(path);
+  if (!marker.open(QIODevice::ReadOnly)) return false;
+  const QByteArray text = marker.read(kLongestMarker + 1);
+  if (text.size() > kLongestMarker) return false;
+  const int pathEnd = text.indexOf('\n');
+  if (pathEnd < 0) return true;
+  const QByteArray record = text.mid(pathEnd + 1);
+  if (record.size() <= kDigestChars || record.mid(kDigestChars) != ListRecord(QString())) return false;
+  *digest = record.left(kDigestChars);
+  return true;
+}
+
 // A whole voice of its name stands in the voice folder, as an install
 // leaves one: a folder with the marker written into it last, before it moved
-// in, its checksum list whole, and every file the list names, each of its
-// listed sum. An empty folder, or one with a part of a voice (a copy cut
-// short, by hand or by a tool, the marker with it or not, a listed file
-// shorter than listed, the list itself cut off in a line), is none.
+// in, its checksum list whole and the one the marker records (where it
+// records one), and every file the list names, each of its listed sum. An
+// empty folder, or one with a part of a voice (a copy cut short, by hand or
+// by a tool, the marker with it or not, a listed file shorter than listed,
+// the list itself cut off in a line or at a line's end), is none.
 bool VoiceInPlace(const QString& destinationFolder, const QString& voice) {
   const QString place = destinationFolder + voice + QLatin1Char('/');
+  const QString listPath = place + KLX_FileFunctions::kVoiceListName;
   const QFileInfo folder(place);
   KLX_MD5 list;
+  QByteArray recorded;
+  QString digest;
   return !folder.isSymLink() && folder.isDir() && KLX_FileCallsIsPlainFile(place + kInstallSourceFile) &&
-         list.KLX_MD5ReadFile(place + KLX_FileFunctions::kVoiceListName) && list.KLX_MD5Whole() &&
+         RecordedList(place + kInstallSourceFile, &recorded) && list.KLX_MD5ReadFile(listPath) &&
+         list.KLX_MD5Whole() &&
+         (recorded.isEmpty() || (KLX_MD5::KLX_MD5OfFile(listPath, &digest) && digest.toLatin1() == recorded)) &&
          KLX_MD5ListMatches(list, place, QLatin1String(KLX_FileFunctions::kVoiceListName));
 }
 
@@ -894,10 +929,17 @@ bool KLX_FileFunctions::KLX_FileFunctionsInstallUnzipped(int index, const QStrin
   const QString built = UnzipFolder(index) + QStringLiteral(".new");
   if (!KeepOnly(unpacked, files) || !calls.Rename(unpacked, built)) return false;
   const QString marker = built + kInstallSourceFile;
-  const QByteArray archive = m_UnzippedArchives.at(index).toUtf8();
+  // The archive's path, and the record of the list the voice goes in with.
+  QByteArray marked = m_UnzippedArchives.at(index).toUtf8();
+  const QString list = built + QLatin1Char('/') + kVoiceListName;
+  if (KLX_FileCallsIsPlainFile(list)) {
+    QString digest;
+    if (!KLX_MD5::KLX_MD5OfFile(list, &digest)) return false;
+    marked += '\n' + ListRecord(digest);
+  }
   const int fd = calls.Remove(marker) ? calls.Create(marker) : -1;
   if (fd < 0) return false;
-  const bool written = calls.Write(fd, archive.constData(), archive.size());
+  const bool written = calls.Write(fd, marked.constData(), marked.size());
   if (!calls.Close(fd) || !written) return false;
   // unzip never syncs: every file and every folder of the new voice is on
   // the card before it takes the old one's place, with one flush of the

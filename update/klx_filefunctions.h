@@ -178,7 +178,8 @@ class KLX_FileFunctions : public QObject {
   QString KLX_FileFunctionGetUnzippedFolder(int index) const;
   // Installs exactly `files` (paths inside that folder) as the destination
   // folder of the archive's name, which replaces the one there, and writes
-  // the marker of the archive's path into it; false leaves the one there.
+  // the marker into it: the archive's path, and the digest of the checksum
+  // list it holds, if any; false leaves the one there.
   // What the pack holds besides is removed first: the install makes no
   // folder beyond those its judgement counted.
   // Every file and folder of the new one is on the card before it takes

@@ -15,6 +15,7 @@
 #include "vorn_fullmedium.h"
 #include "vorn_powercut.h"
 
+#include <QCryptographicHash>
 #include <QStandardPaths>
 #include <QStorageInfo>
 
@@ -482,6 +483,11 @@ class FileFunctionsTest : public QObject {
     QCOMPARE(VornFileTree(m_Dst), QStringList{folderSync ? "model.bin: new model" : "model.bin: old model"});
   }
 
+  // The install marker's record of the checksum list `list` it installed.
+  static QString ListRecord(const QByteArray& list) {
+    return QString::fromLatin1(QCryptographicHash::hash(list, QCryptographicHash::Md5).toHex()) + "  ./VOICEDATAMD5.txt\n";
+  }
+
   // Takes the "*.zip" packs of `stick` one at a time in the order of their
   // names, as an install does: each copied into `packs` if it is judged to
   // fit, and unpacked beside `voices`. How many were listed.
@@ -660,7 +666,8 @@ class FileFunctionsTest : public QObject {
     QVERIFY(QDir().mkpath(packs));
     const QStringList old = VornFileTree(voices);
     const QStringList installed{"de_Anna/", "de_Anna/VOICEDATAMD5.txt: " + QString::fromUtf8(list), "de_Anna/hello.wav: hallo",
-                                "de_Anna/installsrczip.txt: " + packs + "de_Anna.zip", "de_Anna/voice.conf: new"};
+                                "de_Anna/installsrczip.txt: " + packs + "de_Anna.zip\n" + ListRecord(list),
+                                "de_Anna/voice.conf: new"};
 
     KLX_FileFunctions f;
     QCOMPARE(TakePacks(f, work, voices, packs), 1);
