@@ -238,7 +238,9 @@ class KLX_FileFunctions : public QObject {
   // false when it cannot be cleared.
   bool StartUnpack(const QString& destinationFolder);
   void AddPack(const QString& name, const QString& archive, UnzipRefusal refusal);
-  // Where an installed voice waits while its new version moves in.
+  // Where an installed voice waits while its new version moves in: in the
+  // unpack folder under its name and a mark, or under its name in the
+  // mark's own folder where the two would make too long a name.
   static QString AsideFolder(const QString& unpacking, const QString& voice);
   // Removes the card's copy of an archive that brings no voice.
   void RemoveArchiveCopy(const QString& archive) const;

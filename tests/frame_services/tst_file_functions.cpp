@@ -686,6 +686,73 @@ class FileFunctionsTest : public QObject {
     QCOMPARE(VornFileTree(voices), found == "old" ? old : installed);
   }
 
+  // A voice named as long as a pack's name allows, on a card without the
+  // exchange (vfat): set aside for its new version within the name limit
+  // (its name with the mark where that fits, else in the mark's own folder),
+  // kept there by the unpack's cleanup and put back at the next start when
+  // the install is cut between the renames (an empty folder made in its
+  // place since moved away first); then the same pack reinstalls.
+  void aLongNamedVoiceIsReplacedWithoutTheExchange_data() {
+    QTest::addColumn<QString>("voice");
+    QTest::addColumn<QString>("aside");  // where it waits, in the unpack folder
+    QTest::newRow("249 characters") << QString(249, 'a') << QString(249, 'a') + ".aside";
+    QTest::newRow("250 characters") << QString(250, 'b') << ".aside/" + QString(250, 'b');
+    QTest::newRow("251 characters") << QString(251, 'c') << ".aside/" + QString(251, 'c');
+    QTest::newRow("125 umlauts, 250 bytes") << QString(125, QChar(0xE4)) << ".aside/" + QString(125, QChar(0xE4));
+  }
+  void aLongNamedVoiceIsReplacedWithoutTheExchange() {
+    QFETCH(QString, voice);
+    QFETCH(QString, aside);
+    if (QStandardPaths::findExecutable("unzip").isEmpty()) QSKIP("needs unzip");
+    const QString packs = m_Root->Path() + "/Vorn/Update/Pkgs/";
+    const QString voices = m_Root->Path() + "/Vorn/Sound/Voices/";
+    const QString unpacking = m_Root->Path() + "/Vorn/Sound/.unpacking";
+    const QString work = m_Root->Path() + "/work/";
+    QVERIFY(QDir().mkpath(packs));
+    QVERIFY(WriteFile(voices + voice + "/voice.conf", "old") && WriteFile(voices + voice + "/data/x.inf", "old inf"));
+    const QByteArray list = CSimUpdateServer::ChecksumList({{"voice.conf", "new"}}, false);
+    QVERIFY(WriteFile(work + voice + ".zip",
+                      CSimUpdateServer::Zip({{voice + "/voice.conf", "new"}, {voice + "/VOICEDATAMD5.txt", list}})));
+    const QStringList old = VornFileTree(voices);
+    const QStringList files{"VOICEDATAMD5.txt", "voice.conf"};
+    {
+      KLX_FileFunctions f;
+      QCOMPARE(TakePacks(f, work, voices, packs), 1);
+      VornPowerCut power;
+      power.WithoutExchange();
+      power.CutAt("rename " + unpacking + "/0.new " + voices + voice);
+      QVERIFY(!f.KLX_FileFunctionsInstallUnzipped(0, files));
+    }
+    // Nothing else is left of the unpack.
+    QStringList waiting;
+    if (aside.startsWith(".aside/")) waiting << ".aside/";
+    for (const QString& entry : old) waiting << aside + "/" + entry.mid(voice.size() + 1);
+    waiting.sort();
+    QCOMPARE(VornFileTree(unpacking), waiting);
+    // The next start, an empty folder of its name made since in its place.
+    QVERIFY(QDir().mkdir(voices + voice));
+    const QString said = "^voice " + QRegularExpression::escape(voice);
+    QTest::ignoreMessage(QtInfoMsg, QRegularExpression(said + " put back: the install of its new version was cut short$"));
+    QTest::ignoreMessage(QtInfoMsg, QRegularExpression(said + ": the folder that stood in its place held no whole voice "
+                                                              "\\(0 entries\\) and is removed$"));
+    KLX_FileFunctions::KLX_FileFunctionsRecoverVoices(voices);
+    QCOMPARE(VornFileTree(voices), old);
+
+    KLX_FileFunctions f;
+    QCOMPARE(TakePacks(f, work, voices, packs), 1);
+    {
+      VornPowerCut power;
+      power.WithoutExchange();
+      QVERIFY(f.KLX_FileFunctionsInstallUnzipped(0, files));
+    }
+    f.KLX_FileFunctionsDropUnzipped();
+    QCOMPARE(VornFileTree(voices),
+             QStringList({voice + "/", voice + "/VOICEDATAMD5.txt: " + QString::fromUtf8(list),
+                          voice + "/installsrczip.txt: " + packs + voice + ".zip\n" + ListRecord(list),
+                          voice + "/voice.conf: new"}));
+    QVERIFY(!QFileInfo::exists(unpacking));
+  }
+
   // A voice set aside by an install cut short that cannot be put back at
   // the next unpack (its rename fails once, or a file named like it stands
   // in its place) stays aside, and the log says so; a later try puts it
