@@ -38,11 +38,18 @@ constexpr int kStepFailed = KLX_FileFunctions::kPartCopyFailed;
 constexpr int kNoSpace = KLX_FileFunctions::kPartCopyNoSpace;
 constexpr int kTooLarge = KLX_FileFunctions::kPartCopyTooLarge;
 const char* const kInstallSourceFile = "/installsrczip.txt";
+// The install's marker holds at most an archive's path and its record of the
+// checksum list: one longer is none of its own.
+constexpr qint64 kLongestMarker = 8192;
+constexpr int kDigestChars = 32;
 const char* const kUnpackFolder = "/.unpacking";
 // An installed voice set aside for its new version, in the unpack folder.
 const char* const kAsideSuffix = ".aside";
 // A folder that stood in the place of a voice set aside, being no whole voice.
 const char* const kStraySuffix = ".stray";
+// The longest name of a folder's entry: 255 UTF-16 units on the card's vfat,
+// 255 bytes on a desktop's file system.
+constexpr int kLongestName = 255;
 // unzip is given a minute, and as long again as a slow card (half a MB a
 // second) takes to write what the pack unpacks to.
 constexpr qint64 kUnzipBaseMs = 60000;
@@ -270,19 +277,70 @@ bool KeepOnly(const QString& folder, const QStringList& files) {
   return true;
 }
 
+// The marker's record of the checksum list it went in with, behind the
+// archive's path: the list's digest in the list's own form. Known before the
+// voice moves in, it tells the list from one cut since at a line end, which
+// is well formed but names fewer files.
+QByteArray ListRecord(const QString& digest) {
+  return digest.toLatin1() + "  ./" + KLX_FileFunctions::kVoiceListName + '\n';
+}
+
+// The digest of the checksum list that the marker `path` records, empty for
+// a marker of the archive's path alone (what earlier installs wrote); false
+// when the marker cannot be read, or its record is not whole.
+bool RecordedList(const QString& path, QByteArray* digest) {
+  digest->clear();
+  QFile marker(path);
+  if (!marker.open(QIODevice::ReadOnly)) return false;
+  const QByteArray text = marker.read(kLongestMarker + 1);
+  if (text.size() > kLongestMarker) return false;
+  const int pathEnd = text.indexOf('\n');
+  if (pathEnd < 0) return true;
+  const QByteArray record = text.mid(pathEnd + 1);
+  if (record.size() <= kDigestChars || record.mid(kDigestChars) != ListRecord(QString())) return false;
+  *digest = record.left(kDigestChars);
+  return true;
+}
+
 // A whole voice of its name stands in the voice folder, as an install
 // leaves one: a folder with the marker written into it last, before it moved
-// in, its checksum list whole, and every file the list names, each of its
-// listed sum. An empty folder, or one with a part of a voice (a copy cut
-// short, by hand or by a tool, the marker with it or not, a listed file
-// shorter than listed, the list itself cut off in a line), is none.
+// in, its checksum list whole and the one the marker records (where it
+// records one), and every file the list names, each of its listed sum. An
+// empty folder, or one with a part of a voice (a copy cut short, by hand or
+// by a tool, the marker with it or not, a listed file shorter than listed,
+// the list itself cut off in a line or at a line's end), is none.
 bool VoiceInPlace(const QString& destinationFolder, const QString& voice) {
   const QString place = destinationFolder + voice + QLatin1Char('/');
+  const QString listPath = place + KLX_FileFunctions::kVoiceListName;
   const QFileInfo folder(place);
   KLX_MD5 list;
+  QByteArray recorded;
+  QString digest;
   return !folder.isSymLink() && folder.isDir() && KLX_FileCallsIsPlainFile(place + kInstallSourceFile) &&
-         list.KLX_MD5ReadFile(place + KLX_FileFunctions::kVoiceListName) && list.KLX_MD5Whole() &&
+         RecordedList(place + kInstallSourceFile, &recorded) && list.KLX_MD5ReadFile(listPath) &&
+         list.KLX_MD5Whole() &&
+         (recorded.isEmpty() || (KLX_MD5::KLX_MD5OfFile(listPath, &digest) && digest.toLatin1() == recorded)) &&
          KLX_MD5ListMatches(list, place, QLatin1String(KLX_FileFunctions::kVoiceListName));
+}
+
+// Whether the card takes `name` for an entry.
+bool FitsAName(const QString& name) {
+  return name.size() <= kLongestName && QFile::encodeName(name).size() <= kLongestName;
+}
+
+// A voice whose name with `mark` behind it would be too long for an entry
+// lies in the unpack folder as "<mark>/<voice>", in a folder named like the
+// mark alone (which no voice's name makes); else as "<voice><mark>".
+bool MarkedApart(const QString& voice, const char* mark) { return !FitsAName(voice + QLatin1String(mark)); }
+QString MarkedIn(const QString& unpacking, const QString& voice, const char* mark) {
+  return MarkedApart(voice, mark) ? unpacking + QLatin1Char('/') + QLatin1String(mark) + QLatin1Char('/') + voice
+                                  : unpacking + QLatin1Char('/') + voice + QLatin1String(mark);
+}
+// The folder of the voices marked apart with `mark`, made where it is missing.
+bool MakeMarkFolder(const QString& unpacking, const char* mark) {
+  const QString folder = unpacking + QLatin1Char('/') + QLatin1String(mark);
+  const QFileInfo info(folder);
+  return (info.isDir() && !info.isSymLink()) || QDir().mkdir(folder);
 }
 
 // The names in `folder` by their bytes ("." and ".." aside); false when it
@@ -296,28 +354,49 @@ bool NamesIn(const QString& folder, std::vector<QByteArray>* names) {
   return true;
 }
 
-// Removes what an unpack left in `unpacking`, each entry by its bytes, but a
-// voice set aside while no whole folder of its name stands in
-// `destinationFolder`: it stays until it can be put back. False, and the
+// Removes the entries of `folder`, each by its bytes, but a voice set aside
+// while no whole folder of its name stands in `destinationFolder`: it stays
+// until it can be put back (`kept` then). `folder` is the unpack folder, or
+// with `apart` the folder of the voices set aside apart. False, and `left`
+// names the first, when anything else cannot be removed.
+bool ClearBeside(const QString& folder, const QString& destinationFolder, bool apart, bool* kept, QByteArray* left) {
+  std::vector<QByteArray> entries;
+  if (!NamesIn(folder, &entries)) {
+    if (left->isEmpty()) *left = QFile::encodeName(folder);
+    return false;
+  }
+  bool cleared = true;
+  for (const QByteArray& entry : entries) {
+    QString name;
+    const QFileInfo info(folder + QLatin1Char('/') + QFile::decodeName(entry));
+    const bool asFolder = info.isDir() && !info.isSymLink();
+    if (AsText(entry, &name) && asFolder) {
+      if (!apart && name == QLatin1String(kAsideSuffix)) {
+        bool keptThere = false;
+        if (!ClearBeside(info.filePath(), destinationFolder, true, &keptThere, left)) cleared = false;
+        if (keptThere) {
+          *kept = true;
+          continue;
+        }
+      } else if ((apart || name.endsWith(QLatin1String(kAsideSuffix))) &&
+                 !VoiceInPlace(destinationFolder, apart ? name : name.chopped(int(qstrlen(kAsideSuffix))))) {
+        *kept = true;
+        continue;
+      }
+    }
+    if (!KLX_FileCallsRemoveNativeTree(QFile::encodeName(folder) + '/' + entry, left->isEmpty() ? left : nullptr))
+      cleared = false;
+  }
+  return cleared;
+}
+
+// Removes what an unpack left in `unpacking`, but a voice set aside while no
+// whole folder of its name stands in `destinationFolder`. False, and the
 // log names what stays, when anything else cannot be removed.
 bool ClearUnpackFolder(const QString& unpacking, const QString& destinationFolder) {
   bool kept = false;
-  std::vector<QByteArray> entries;
   QByteArray left;
-  bool cleared = NamesIn(unpacking, &entries);
-  if (!cleared) left = QFile::encodeName(unpacking);
-  for (const QByteArray& entry : entries) {
-    QString name;
-    const QString path = unpacking + QLatin1Char('/') + QFile::decodeName(entry);
-    const QFileInfo info(path);
-    if (AsText(entry, &name) && name.endsWith(QLatin1String(kAsideSuffix)) && info.isDir() && !info.isSymLink() &&
-        !VoiceInPlace(destinationFolder, name.chopped(int(qstrlen(kAsideSuffix))))) {
-      kept = true;
-      continue;
-    }
-    if (!KLX_FileCallsRemoveNativeTree(QFile::encodeName(unpacking) + '/' + entry, left.isEmpty() ? &left : nullptr))
-      cleared = false;
-  }
+  bool cleared = ClearBeside(unpacking, destinationFolder, false, &kept, &left);
   if (cleared && !kept && !KLX_FileCallsRemoveNativeTree(QFile::encodeName(unpacking), &left)) cleared = false;
   if (!cleared)
     qWarning("the unpack folder %s cannot be cleared: %s stays", qUtf8Printable(unpacking),
@@ -661,10 +740,12 @@ int KLX_FileFunctions::KLX_FileFunctionsCopyPack(const QString& sourceFolder, co
   // Each pack is judged on the room the card has now, what the packs before
   // it left there included: no total over the packs bounds it.
   const qint64 size = entry.size();
-  if (size > kMaxWholeCopyFileBytes) {
-    qWarning("voice pack %s does not fit on the card (it takes %lld KiB): refused", qUtf8Printable(source),
-             size / 1024 + 1);
-    AddPack(base, QString(), UnzipNoRoom);
+  // Beyond the size a pack may have, whatever the card's room: freeing the
+  // card never brings it.
+  if (size > kMaxPackBytes) {
+    qWarning("voice pack %s is larger than a voice pack may be (%lld bytes, at most %lld): refused",
+             qUtf8Printable(source), size, kMaxPackBytes);
+    AddPack(base, QString(), UnzipTooLarge);
     return index;
   }
   // Judged whole before a byte of it is written: the copy and what it
@@ -793,7 +874,15 @@ quint64 KLX_FileFunctions::Needed(const KLX_ZipListing& listing, const QString& 
   // listing's).
   const QString unpacked = QFileInfo(into).fileName();
   quint64 unpacking = FatRecords(unpacked) + FatRecords(unpacked + QStringLiteral(".new"));
-  if (QFileInfo::exists(m_UnzipDestination + voice)) unpacking += FatRecords(voice + kAsideSuffix);
+  if (QFileInfo::exists(m_UnzipDestination + voice)) {
+    if (!MarkedApart(voice, kAsideSuffix)) {
+      unpacking += FatRecords(voice + kAsideSuffix);
+    } else {
+      // Its own folder, which may be new: its "." and "..", its entry there.
+      unpacking += FatRecords(kAsideSuffix);
+      growth += InBlocks(kOwnRecords + FatRecords(voice), block);
+    }
+  }
   growth += QFileInfo(m_Unpacking).isDir()
                 ? InBlocks(unpacking, block)
                 : InBlocks(kOwnRecords + unpacking, block) + InBlocks(FatRecords(kUnpackFolder + 1), block);
@@ -892,10 +981,17 @@ bool KLX_FileFunctions::KLX_FileFunctionsInstallUnzipped(int index, const QStrin
   const QString built = UnzipFolder(index) + QStringLiteral(".new");
   if (!KeepOnly(unpacked, files) || !calls.Rename(unpacked, built)) return false;
   const QString marker = built + kInstallSourceFile;
-  const QByteArray archive = m_UnzippedArchives.at(index).toUtf8();
+  // The archive's path, and the record of the list the voice goes in with.
+  QByteArray marked = m_UnzippedArchives.at(index).toUtf8();
+  const QString list = built + QLatin1Char('/') + kVoiceListName;
+  if (KLX_FileCallsIsPlainFile(list)) {
+    QString digest;
+    if (!KLX_MD5::KLX_MD5OfFile(list, &digest)) return false;
+    marked += '\n' + ListRecord(digest);
+  }
   const int fd = calls.Remove(marker) ? calls.Create(marker) : -1;
   if (fd < 0) return false;
-  const bool written = calls.Write(fd, archive.constData(), archive.size());
+  const bool written = calls.Write(fd, marked.constData(), marked.size());
   if (!calls.Close(fd) || !written) return false;
   // unzip never syncs: every file and every folder of the new voice is on
   // the card before it takes the old one's place, with one flush of the
@@ -915,9 +1011,12 @@ bool KLX_FileFunctions::KLX_FileFunctionsInstallUnzipped(int index, const QStrin
         // Without that step (vfat) the old one goes aside, on the card
         // before the new one moves in; a cut in between leaves it aside,
         // where the next start finds it and puts it back.
-        const QString aside = AsideFolder(m_Unpacking, m_UnzippedNames.at(index));
-        if (!calls.Rename(target, aside)) return false;
-        if (!calls.SyncFolder(m_UnzipDestination) || !calls.SyncFolder(m_Unpacking) || !calls.Rename(built, target)) {
+        const QString& voice = m_UnzippedNames.at(index);
+        const QString aside = AsideFolder(m_Unpacking, voice);
+        const bool apart = MarkedApart(voice, kAsideSuffix);
+        if ((apart && !MakeMarkFolder(m_Unpacking, kAsideSuffix)) || !calls.Rename(target, aside)) return false;
+        if (!calls.SyncFolder(m_UnzipDestination) || (apart && !calls.SyncFolder(KLX_FileCalls::FolderOf(aside))) ||
+            !calls.SyncFolder(m_Unpacking) || !calls.Rename(built, target)) {
           if (calls.Rename(aside, target))
             calls.SyncFolder(m_UnzipDestination);
           else
@@ -936,16 +1035,29 @@ bool KLX_FileFunctions::KLX_FileFunctionsInstallUnzipped(int index, const QStrin
 }
 
 QString KLX_FileFunctions::AsideFolder(const QString& unpacking, const QString& voice) {
-  return unpacking + QLatin1Char('/') + voice + kAsideSuffix;
+  return MarkedIn(unpacking, voice, kAsideSuffix);
 }
 
 void KLX_FileFunctions::KLX_FileFunctionsRecoverVoices(const QString& destinationFolder) {
   const QString unpacking = KLX_FileFunctionsUnpackFolder(destinationFolder);
-  const QStringList aside = QDir(unpacking).entryList({QStringLiteral("*") + kAsideSuffix},
-                                                      QDir::Dirs | QDir::Hidden | QDir::NoDotAndDotDot | QDir::NoSymLinks);
+  const auto folders = [](const QString& in, const QStringList& filter) {
+    return QDir(in).entryList(filter, QDir::Dirs | QDir::Hidden | QDir::NoDotAndDotDot | QDir::NoSymLinks);
+  };
+  // The voices set aside under their names with the mark, and those set
+  // apart in the mark's folder (its own name matches too, and names no voice).
+  QStringList voices, asides;
+  for (const QString& folder : folders(unpacking, {QStringLiteral("*") + kAsideSuffix})) {
+    voices << folder.chopped(int(qstrlen(kAsideSuffix)));
+    asides << unpacking + QLatin1Char('/') + folder;
+  }
+  const QString apart = unpacking + QLatin1Char('/') + kAsideSuffix;
+  for (const QString& folder : folders(apart, {})) {
+    voices << folder;
+    asides << apart + QLatin1Char('/') + folder;
+  }
   KLX_FileCalls& calls = KLX_FileCalls::Instance();
-  for (const QString& folder : aside) {
-    const QString voice = folder.chopped(int(qstrlen(kAsideSuffix)));
+  for (int i = 0; i < voices.size(); ++i) {
+    const QString& voice = voices.at(i);
     const QByteArray name = voice.toUtf8();
     const QFileInfo place(destinationFolder + voice);
     // Its new version took its place: the old one goes with the unpack folder.
@@ -961,16 +1073,18 @@ void KLX_FileFunctions::KLX_FileFunctionsRecoverVoices(const QString& destinatio
     // A folder that is no whole voice (made after the cut: empty, or a part
     // of one) goes first into the unpack folder, so that a cut in between
     // leaves the voice aside and nothing in its place.
-    const QString stray = unpacking + QLatin1Char('/') + voice + kStraySuffix;
+    const QString stray = MarkedIn(unpacking, voice, kStraySuffix);
     const int entries =
         strayFolder ? QDir(place.filePath()).entryList(QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot).size()
                     : 0;
-    if (strayFolder && (!KLX_FileCallsRemoveTree(stray) || !calls.Rename(place.filePath(), stray))) {
+    if (strayFolder && (!KLX_FileCallsRemoveTree(stray) ||
+                        (MarkedApart(voice, kStraySuffix) && !MakeMarkFolder(unpacking, kStraySuffix)) ||
+                        !calls.Rename(place.filePath(), stray))) {
       qWarning("voice %s cannot be put back from %s: the folder in its place cannot be moved; it stays there",
                name.constData(), qUtf8Printable(unpacking));
       continue;
     }
-    if (calls.Rename(unpacking + QLatin1Char('/') + folder, place.filePath()) && calls.SyncFolder(destinationFolder))
+    if (calls.Rename(asides.at(i), place.filePath()) && calls.SyncFolder(destinationFolder))
       qInfo("voice %s put back: the install of its new version was cut short", name.constData());
     else
       qWarning("voice %s cannot be put back from %s: it stays there", name.constData(), qUtf8Printable(unpacking));

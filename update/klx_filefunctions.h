@@ -136,7 +136,10 @@ class KLX_FileFunctions : public QObject {
     UnzipTooManyFiles,   // more files than its checksum list may name
     UnzipOtherArchive,   // an archive of another kind (7z, tar, ...) named like a zip archive
     UnzipUncleared,      // the folder it is unpacked into could not be emptied first
+    UnzipTooLarge,       // larger than a voice pack may be, whatever room the card has
   };
+  // The largest voice pack taken, in bytes.
+  static constexpr qint64 kMaxPackBytes = 199999999;
 
   // Voice packs one at a time, so that each pack that fits on the card
   // alone is installed whatever stands before it: BeginPacks once, then for
@@ -152,10 +155,10 @@ class KLX_FileFunctions : public QObject {
   // for, against the card's free room now; copies it into `archiveFolder` when
   // it fits (replacing one of its name there). Returns its index, listed
   // refused or copied; -1 for one not named like a voice (left out). A pack
-  // that does not fit, is encrypted, is packed in a way unzip cannot read,
-  // holds more files than its checksum list may name, is no zip archive or
-  // one of another kind is refused here, before anything is copied or
-  // unpacked.
+  // larger than kMaxPackBytes, one that does not fit, is encrypted, is
+  // packed in a way unzip cannot read, holds more files than its checksum
+  // list may name, is no zip archive or one of another kind is refused
+  // here, before anything is copied or unpacked.
   int KLX_FileFunctionsCopyPack(const QString& sourceFolder, const QString& name, const QString& archiveFolder);
   // Unpacks the pack copied at `index` into a fresh folder beside the
   // destination; nothing reaches the destination before
@@ -175,7 +178,8 @@ class KLX_FileFunctions : public QObject {
   QString KLX_FileFunctionGetUnzippedFolder(int index) const;
   // Installs exactly `files` (paths inside that folder) as the destination
   // folder of the archive's name, which replaces the one there, and writes
-  // the marker of the archive's path into it; false leaves the one there.
+  // the marker into it: the archive's path, and the digest of the checksum
+  // list it holds, if any; false leaves the one there.
   // What the pack holds besides is removed first: the install makes no
   // folder beyond those its judgement counted.
   // Every file and folder of the new one is on the card before it takes
@@ -234,7 +238,9 @@ class KLX_FileFunctions : public QObject {
   // false when it cannot be cleared.
   bool StartUnpack(const QString& destinationFolder);
   void AddPack(const QString& name, const QString& archive, UnzipRefusal refusal);
-  // Where an installed voice waits while its new version moves in.
+  // Where an installed voice waits while its new version moves in: in the
+  // unpack folder under its name and a mark, or under its name in the
+  // mark's own folder where the two would make too long a name.
   static QString AsideFolder(const QString& unpacking, const QString& voice);
   // Removes the card's copy of an archive that brings no voice.
   void RemoveArchiveCopy(const QString& archive) const;

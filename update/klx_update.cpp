@@ -63,7 +63,9 @@ int BitCount(unsigned mask) {
 // on or that holds a link), one that cannot be read (encrypted, packed in a
 // way unzip cannot read, an archive of another kind named like a zip one,
 // or no archive at all), or more files than its list may name; and the
-// unpack folder that could not be cleared, which stops the install.
+// unpack folder that could not be cleared, which stops the install. A pack
+// larger than a pack may be is no want of room: freeing the card never
+// brings it.
 const QString kNoRoomReason = QStringLiteral("room");
 const QString kCheckReason = QStringLiteral("check");
 const QString kClearReason = QStringLiteral("clear");
@@ -76,6 +78,7 @@ QString ReasonOf(KLX_FileFunctions::UnzipRefusal refusal) {
     case KLX_FileFunctions::UnzipOtherArchive: return QStringLiteral("archive");
     case KLX_FileFunctions::UnzipUnreadable: return QStringLiteral("unreadable");
     case KLX_FileFunctions::UnzipTooManyFiles: return QStringLiteral("files");
+    case KLX_FileFunctions::UnzipTooLarge: return QStringLiteral("large");
     case KLX_FileFunctions::UnzipUnpacked:
     case KLX_FileFunctions::UnzipFailed:
     case KLX_FileFunctions::UnzipHoldsLink: break;

@@ -234,8 +234,12 @@ constexpr OtherKind kOtherKinds[] = {{"7z", "7z\xBC\xAF\x27\x1C", 6},
                                      {"gzip", "\x1F\x8B", 2},
                                      {"bzip2", "BZh", 3},
                                      {"ar", "!<arch>\n", 8},
+                                     {"ar", "!<thin>\n", 8},  // a thin one, naming its members' files
                                      {"lz4", "\x04\x22\x4D\x18", 4},
-                                     {"lz4", "\x02\x21\x4C\x18", 4}};  // lz4's legacy frame (lz4 -l)
+                                     {"lz4", "\x02\x21\x4C\x18", 4},  // lz4's legacy frame (lz4 -l)
+                                     {"lzip", "LZIP", 4},
+                                     {"lzop", "\x89LZO\x00\r\n\x1A\n", 9},
+                                     {"compress", "\x1F\x9D", 2}};  // .Z
 
 // A tar archive begins with a header block of 512 bytes: GNU, ustar and pax
 // ones say "ustar" at byte 257, and every one (old GNU and v7 too) holds the

@@ -15,6 +15,7 @@
 #include "vorn_fullmedium.h"
 #include "vorn_powercut.h"
 
+#include <QCryptographicHash>
 #include <QStandardPaths>
 #include <QStorageInfo>
 
@@ -482,6 +483,11 @@ class FileFunctionsTest : public QObject {
     QCOMPARE(VornFileTree(m_Dst), QStringList{folderSync ? "model.bin: new model" : "model.bin: old model"});
   }
 
+  // The install marker's record of the checksum list `list` it installed.
+  static QString ListRecord(const QByteArray& list) {
+    return QString::fromLatin1(QCryptographicHash::hash(list, QCryptographicHash::Md5).toHex()) + "  ./VOICEDATAMD5.txt\n";
+  }
+
   // Takes the "*.zip" packs of `stick` one at a time in the order of their
   // names, as an install does: each copied into `packs` if it is judged to
   // fit, and unpacked beside `voices`. How many were listed.
@@ -660,7 +666,8 @@ class FileFunctionsTest : public QObject {
     QVERIFY(QDir().mkpath(packs));
     const QStringList old = VornFileTree(voices);
     const QStringList installed{"de_Anna/", "de_Anna/VOICEDATAMD5.txt: " + QString::fromUtf8(list), "de_Anna/hello.wav: hallo",
-                                "de_Anna/installsrczip.txt: " + packs + "de_Anna.zip", "de_Anna/voice.conf: new"};
+                                "de_Anna/installsrczip.txt: " + packs + "de_Anna.zip\n" + ListRecord(list),
+                                "de_Anna/voice.conf: new"};
 
     KLX_FileFunctions f;
     QCOMPARE(TakePacks(f, work, voices, packs), 1);
@@ -677,6 +684,73 @@ class FileFunctionsTest : public QObject {
     if (putBack) QTest::ignoreMessage(QtInfoMsg, "voice de_Anna put back: the install of its new version was cut short");
     KLX_FileFunctions::KLX_FileFunctionsRecoverVoices(voices);
     QCOMPARE(VornFileTree(voices), found == "old" ? old : installed);
+  }
+
+  // A voice named as long as a pack's name allows, on a card without the
+  // exchange (vfat): set aside for its new version within the name limit
+  // (its name with the mark where that fits, else in the mark's own folder),
+  // kept there by the unpack's cleanup and put back at the next start when
+  // the install is cut between the renames (an empty folder made in its
+  // place since moved away first); then the same pack reinstalls.
+  void aLongNamedVoiceIsReplacedWithoutTheExchange_data() {
+    QTest::addColumn<QString>("voice");
+    QTest::addColumn<QString>("aside");  // where it waits, in the unpack folder
+    QTest::newRow("249 characters") << QString(249, 'a') << QString(249, 'a') + ".aside";
+    QTest::newRow("250 characters") << QString(250, 'b') << ".aside/" + QString(250, 'b');
+    QTest::newRow("251 characters") << QString(251, 'c') << ".aside/" + QString(251, 'c');
+    QTest::newRow("125 umlauts, 250 bytes") << QString(125, QChar(0xE4)) << ".aside/" + QString(125, QChar(0xE4));
+  }
+  void aLongNamedVoiceIsReplacedWithoutTheExchange() {
+    QFETCH(QString, voice);
+    QFETCH(QString, aside);
+    if (QStandardPaths::findExecutable("unzip").isEmpty()) QSKIP("needs unzip");
+    const QString packs = m_Root->Path() + "/Vorn/Update/Pkgs/";
+    const QString voices = m_Root->Path() + "/Vorn/Sound/Voices/";
+    const QString unpacking = m_Root->Path() + "/Vorn/Sound/.unpacking";
+    const QString work = m_Root->Path() + "/work/";
+    QVERIFY(QDir().mkpath(packs));
+    QVERIFY(WriteFile(voices + voice + "/voice.conf", "old") && WriteFile(voices + voice + "/data/x.inf", "old inf"));
+    const QByteArray list = CSimUpdateServer::ChecksumList({{"voice.conf", "new"}}, false);
+    QVERIFY(WriteFile(work + voice + ".zip",
+                      CSimUpdateServer::Zip({{voice + "/voice.conf", "new"}, {voice + "/VOICEDATAMD5.txt", list}})));
+    const QStringList old = VornFileTree(voices);
+    const QStringList files{"VOICEDATAMD5.txt", "voice.conf"};
+    {
+      KLX_FileFunctions f;
+      QCOMPARE(TakePacks(f, work, voices, packs), 1);
+      VornPowerCut power;
+      power.WithoutExchange();
+      power.CutAt("rename " + unpacking + "/0.new " + voices + voice);
+      QVERIFY(!f.KLX_FileFunctionsInstallUnzipped(0, files));
+    }
+    // Nothing else is left of the unpack.
+    QStringList waiting;
+    if (aside.startsWith(".aside/")) waiting << ".aside/";
+    for (const QString& entry : old) waiting << aside + "/" + entry.mid(voice.size() + 1);
+    waiting.sort();
+    QCOMPARE(VornFileTree(unpacking), waiting);
+    // The next start, an empty folder of its name made since in its place.
+    QVERIFY(QDir().mkdir(voices + voice));
+    const QString said = "^voice " + QRegularExpression::escape(voice);
+    QTest::ignoreMessage(QtInfoMsg, QRegularExpression(said + " put back: the install of its new version was cut short$"));
+    QTest::ignoreMessage(QtInfoMsg, QRegularExpression(said + ": the folder that stood in its place held no whole voice "
+                                                              "\\(0 entries\\) and is removed$"));
+    KLX_FileFunctions::KLX_FileFunctionsRecoverVoices(voices);
+    QCOMPARE(VornFileTree(voices), old);
+
+    KLX_FileFunctions f;
+    QCOMPARE(TakePacks(f, work, voices, packs), 1);
+    {
+      VornPowerCut power;
+      power.WithoutExchange();
+      QVERIFY(f.KLX_FileFunctionsInstallUnzipped(0, files));
+    }
+    f.KLX_FileFunctionsDropUnzipped();
+    QCOMPARE(VornFileTree(voices),
+             QStringList({voice + "/", voice + "/VOICEDATAMD5.txt: " + QString::fromUtf8(list),
+                          voice + "/installsrczip.txt: " + packs + voice + ".zip\n" + ListRecord(list),
+                          voice + "/voice.conf: new"}));
+    QVERIFY(!QFileInfo::exists(unpacking));
   }
 
   // A voice set aside by an install cut short that cannot be put back at
@@ -851,10 +925,19 @@ class FileFunctionsTest : public QObject {
                             {"ar", "ar", inner + "ar rc pack.zip inner"},
                             {"lzma", "lzma", inner + "xz --format=lzma -c inner > pack.zip"},
                             {"lz4", "lz4", inner + "lz4 -q -c inner > pack.zip"},
-                            {"lz4, legacy", "lz4", inner + "lz4 -l -q -c inner > pack.zip"}};
+                            {"lz4, legacy", "lz4", inner + "lz4 -l -q -c inner > pack.zip"},
+                            {"ar, thin", "ar", inner + "ar rcT pack.zip inner"},
+                            {"lzip", "lzip", inner + "bsdtar --lzip -cf pack.zip inner"},
+                            {"compress (.Z)", "compress", inner + "bsdtar -Z -cf pack.zip inner"}};
     for (const Other& row : others)
       QTest::newRow(row.row) << row.shell << QByteArray() << qint64(0) << int(KLX_FileFunctions::UnzipOtherArchive)
                              << other(row.kind);
+    // What lzop 1.04 writes for an empty file "inner": its header and the
+    // end of its blocks.
+    QTest::newRow("lzop") << QString()
+                          << QByteArray::fromHex("894c5a4f000d0a1a0a104020a00940010503000001000081a400000000000000000569"
+                                                 "6e6e65723dbd04aa00000000")
+                          << qint64(0) << int(KLX_FileFunctions::UnzipOtherArchive) << other("lzop");
     // A zip is a zip whatever else it looks like: behind a tar, its offsets
     // moved by its prefix (as zip -A does for a self-extractor), or cut
     // short with a tar stored as its first entry, "ustar" at the file's

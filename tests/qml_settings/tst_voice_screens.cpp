@@ -36,8 +36,13 @@ QByteArray Bytes(const QString& path) {
 // A voice pack on the stick's folder as zip, Python or bsdtar packs it: a
 // voice behind a password (fr_secret...), one with LZMA (fr_lzma...), a 7z
 // archive (fr_7z), a zip cut short (fr_cut), or else one with 8 MB of zeros;
-// or one of 1,001 files (fr_many), made here.
+// or one of 1,001 files (fr_many), or one of 200,000,000 bytes, one more than
+// a pack may have, that takes no room on the host (fr_huge), made here.
 bool PackOnStick(const QString& stick, const QString& pack) {
+  if (pack == "fr_huge") {
+    QFile huge(stick + pack + ".zip");
+    return huge.open(QIODevice::WriteOnly) && huge.write("PK\x03\x04", 4) == 4 && huge.resize(200000000);
+  }
   if (pack == "fr_many") {
     QList<CSimFile> files{{pack + "/voice.conf", "espeak=fr\nlanguage=French\nname=Many\n"}};
     for (int i = 1; i <= 1000; ++i) files.append({pack + QStringLiteral("/%1.wav").arg(i), QByteArray::number(i)});
@@ -235,6 +240,12 @@ class TestVoiceScreens : public QObject {
         << "1 voice installed. 1 voice pack was not installed: it cannot be read.\n\"fr_tar.zip\" is an archive of a kind "
            "the transmitter cannot unpack."
         << QStringList{"/fr_tar.zip is an archive of another kind (tar), which unzip cannot read: refused"};
+    // Larger than a pack may be: no want of room, on a card of any room.
+    QTest::newRow("a pack of 200,000,000 bytes beside one that installs")
+        << QStringList{"de_greta", "fr_huge"}
+        << "1 voice installed. 1 voice pack was not installed: it is larger than a voice pack may be.\n\"fr_huge.zip\" is "
+           "larger than a voice pack may be."
+        << QStringList{"/fr_huge.zip is larger than a voice pack may be (200000000 bytes, at most 199999999): refused"};
     QTest::newRow("a pack cut short beside one that installs")
         << QStringList{"de_greta", "fr_cut"}
         << "1 voice installed. 1 voice pack was not installed: it cannot be read.\n\"fr_cut.zip\" cannot be read: it is "
@@ -392,7 +403,7 @@ class TestVoiceScreens : public QObject {
     m_Warnings.Take();
   }
 
-  // The longest message an install gives (a voice installed, eleven packs
+  // The longest message an install gives (a voice installed, twelve packs
   // left out, for each of the reasons, each of them named)
   // in each language: every line whole, every named pack in view or a
   // scroll bar beside them, and at the end of the scroll every line whole
@@ -411,10 +422,10 @@ class TestVoiceScreens : public QObject {
     QVERIFY(f.Board().SetUsbStickInserted(0, true));
     const QString stick = f.Board().Root() + "/media/usb0/Voices/";
     const QStringList named{"fr_secret", "fr_lzma", "fr_secret_too", "fr_lzma_too", "fr_secret_3", "fr_secret_4",
-                            "fr_secret_5", "fr_many", "fr_lea", "fr_tar"};
+                            "fr_secret_5", "fr_many", "fr_lea", "fr_tar", "fr_huge"};
     QVERIFY(WriteFile(stick + "de_greta.zip", CSimUpdateServer::VoicePack("de_greta", "German", "Greta", "de+f4")));
     QVERIFY(WriteFile(stick + "fr_lea.zip", CSimUpdateServer::VoicePack("fr_lea", "French", "Lea", "fr+f2", true)));
-    for (const QString& pack : QStringList{"fr_secret", "fr_lzma", "fr_secret_too", "fr_big", "fr_many", "fr_tar"})
+    for (const QString& pack : QStringList{"fr_secret", "fr_lzma", "fr_secret_too", "fr_big", "fr_many", "fr_tar", "fr_huge"})
       QVERIFY(PackOnStick(stick, pack));
     // The others refused the same way: copies, under names of their own.
     for (const QString& pack : named.mid(3, 4))

@@ -186,6 +186,10 @@ QStringList FillerToCluster(const QStringList& names, qint64 block) {
 
 // A voice pack "<voice>.zip": its files in its folder and its checksum list
 // naming the first `named` of them (all when negative).
+// The install marker's record of the checksum list `list` it installed.
+QString ListRecord(const QByteArray& list) {
+  return QString::fromLatin1(QCryptographicHash::hash(list, QCryptographicHash::Md5).toHex()) + "  ./VOICEDATAMD5.txt\n";
+}
 QByteArray PackOf(const QString& voice, const QList<CSimFile>& files, int named = -1) {
   const QByteArray list = CSimUpdateServer::ChecksumList(named < 0 ? files : files.mid(0, named), false);
   QList<CSimFile> packed{{voice + "/VOICEDATAMD5.txt", list}};
@@ -709,7 +713,8 @@ class PackageUpdateTest : public QObject {
     QStringList installed = VornFileTree(voices);
     installed << voice + "/" << voice + "/VOICEDATAMD5.txt: " + CSimUpdateServer::ChecksumList(files, false)
               << voice + "/data/" << voice + "/data/anna.inf: anna"
-              << voice + "/installsrczip.txt: " + packs + voice + ".zip" << voice + "/voice.conf: name=Anna\n";
+              << voice + "/installsrczip.txt: " + packs + voice + ".zip\n" + ListRecord(CSimUpdateServer::ChecksumList(files, false))
+              << voice + "/voice.conf: name=Anna\n";
     installed.sort();
 
     QCOMPARE(rig.Start(VT::KLX_TASK_PARA_UPDATE_USB, VT::KLX_LOAD_VOICEPACKS), int(KLX_Done));
@@ -835,7 +840,8 @@ class PackageUpdateTest : public QObject {
     QCOMPARE(rig.status->Take(), QList<int>({16, 11, 12, 13 + (1 | 2 << 8) * 256}));
     QCOMPARE(VornFileTree(card + "/Model"), models);
     sound << "Voices/evil/" << "Voices/evil/voice.conf: evil" << "Voices/evil/VOICEDATAMD5.txt: " + QString::fromUtf8(list)
-          << "Voices/evil/installsrczip.txt: " + rig.names.KLX_FileNameHandlerGetVoicePackagesFilePath() + "evil.zip";
+          << "Voices/evil/installsrczip.txt: " + rig.names.KLX_FileNameHandlerGetVoicePackagesFilePath() + "evil.zip\n" +
+                 ListRecord(list);
     sound.sort();
     QCOMPARE(VornFileTree(card + "/Sound"), sound);
     QVERIFY(rig.Reports().isEmpty());
@@ -1104,31 +1110,34 @@ class PackageUpdateTest : public QObject {
   // A voice that an install cut short left aside, and in its place a folder
   // made since that holds no whole voice (a copy cut short, the install's
   // marker in it or not, a listed file short of its sum, a checksum list cut
-  // off in the middle of a line, which names fewer files): the voice is put
-  // back and the folder removed, as the log says. Where its new version
-  // stands whole (the marker the install writes last, and every file its
-  // checksum list names, each of its sum), the old one goes.
+  // off in the middle of a line or at a line's end, which names fewer
+  // files): the voice is put back and the folder removed, as the log says.
+  // Where its new version stands whole (the marker the install writes last,
+  // and every file its checksum list names, each of its sum), the old one
+  // goes. The marker is one written by hand ("new"), or the one an install
+  // of the whole new version (voice.conf and hello.wav) wrote.
   void aVoiceAsideIsNotLostToAStrayFolder_data() {
     QTest::addColumn<QStringList>("inPlace");  // what the folder in its place holds
     QTest::addColumn<QByteArray>("conf");      // its voice.conf, listed as "new"
     QTest::addColumn<QByteArray>("list");      // its checksum list
-    QTest::addColumn<bool>("putBack");
+    QTest::addColumn<bool>("putBack");         // and so hello.wav cut short, else whole
     QTest::addColumn<QStringList>("told");
+    QTest::addColumn<bool>("installed");       // the install's marker
     const QString putBack = "voice anna put back: the install of its new version was cut short";
     const QString removed = "voice anna: the folder that stood in its place held no whole voice (%1 entries) and is removed";
     const QByteArray listed = CSimUpdateServer::ChecksumList({{"voice.conf", "new"}}, false);
     QTest::newRow("an empty folder") << QStringList() << QByteArray("new") << listed << true
-                                     << QStringList{putBack, removed.arg(0)};
+                                     << QStringList{putBack, removed.arg(0)} << false;
     QTest::newRow("a folder with voice.conf alone") << QStringList{"voice.conf"} << QByteArray("new") << listed << true
-                                                    << QStringList{putBack, removed.arg(1)};
+                                                    << QStringList{putBack, removed.arg(1)} << false;
     QTest::newRow("the marker alone") << QStringList{"installsrczip.txt"} << QByteArray("new") << listed << true
-                                      << QStringList{putBack, removed.arg(1)};
+                                      << QStringList{putBack, removed.arg(1)} << false;
     QTest::newRow("voice.conf and the marker") << QStringList{"voice.conf", "installsrczip.txt"} << QByteArray("new")
-                                               << listed << true << QStringList{putBack, removed.arg(2)};
+                                               << listed << true << QStringList{putBack, removed.arg(2)} << false;
     const QStringList whole{"voice.conf", "VOICEDATAMD5.txt", "installsrczip.txt"};
     // A hand copy cut off: all there, but a listed file short of its sum.
     QTest::newRow("its new version, voice.conf cut short")
-        << whole << QByteArray("ne") << listed << true << QStringList{putBack, removed.arg(3)};
+        << whole << QByteArray("ne") << listed << true << QStringList{putBack, removed.arg(3)} << false;
     // Its list names hello.wav after voice.conf, and is cut off in that
     // line: in its digest, or before its name; hello.wav is not there or cut
     // short as well.
@@ -1136,12 +1145,20 @@ class PackageUpdateTest : public QObject {
     for (const int cut : {listed.size() + 10, listed.size() + 34}) {
       const char* where = cut == listed.size() + 10 ? "in a digest" : "before a name";
       QTest::addRow("its list cut %s, hello.wav missing", where)
-          << whole << QByteArray("new") << both.left(cut) << true << QStringList{putBack, removed.arg(3)};
+          << whole << QByteArray("new") << both.left(cut) << true << QStringList{putBack, removed.arg(3)} << false;
       QTest::addRow("its list cut %s, hello.wav cut short", where)
           << QStringList(whole + QStringList{"hello.wav"}) << QByteArray("new") << both.left(cut) << true
-          << QStringList{putBack, removed.arg(4)};
+          << QStringList{putBack, removed.arg(4)} << false;
     }
-    QTest::newRow("its new version") << whole << QByteArray("new") << listed << false << QStringList();
+    // Cut at the end of its first line, the list is well formed and names
+    // voice.conf alone; hello.wav beside it, cut short, is no file it names.
+    QCOMPARE(both.left(listed.size()), listed);
+    QTest::newRow("the install's marker, its list cut at a line's end, hello.wav cut short")
+        << QStringList(whole + QStringList{"hello.wav"}) << QByteArray("new") << listed << true
+        << QStringList{putBack, removed.arg(4)} << true;
+    QTest::newRow("its new version") << whole << QByteArray("new") << listed << false << QStringList() << false;
+    QTest::newRow("its new version, the install's marker")
+        << QStringList(whole + QStringList{"hello.wav"}) << QByteArray("new") << both << false << QStringList() << true;
   }
   void aVoiceAsideIsNotLostToAStrayFolder() {
     QFETCH(QStringList, inPlace);
@@ -1149,10 +1166,19 @@ class PackageUpdateTest : public QObject {
     QFETCH(QByteArray, list);
     QFETCH(bool, putBack);
     QFETCH(QStringList, told);
+    QFETCH(bool, installed);
     PackageRig rig;
     QVERIFY(rig.Up());
     const QString voices = rig.names.KLX_FileNameHandlerGetVornSoundVoiceFolderPath();
     const QString unpacking = rig.fx.root.Path() + "/Vorn/Sound/.unpacking";
+    QByteArray marker("new");
+    if (installed) {
+      QVERIFY(rig.PutOnStick(2, {{"Voices/anna.zip", PackOf("anna", {{"voice.conf", "new"}, {"hello.wav", "hallo"}})}}));
+      QCOMPARE(rig.Start(VT::KLX_TASK_PARA_UPDATE_USB, VT::KLX_LOAD_VOICEPACKS), int(KLX_Done));
+      QCOMPARE(rig.status->Take(), QList<int>({16, 11, 12, 13 + 1 * 256}));
+      marker = ReadFile(voices + "anna/installsrczip.txt");
+      QVERIFY(QDir(voices + "anna").removeRecursively() && QFile::remove(rig.Stick(2) + "Voices/anna.zip"));
+    }
     QVERIFY(WriteFile(unpacking + "/anna.aside/voice.conf", "old") &&
             WriteFile(unpacking + "/anna.aside/data/anna.inf", "old inf") &&
             WriteFile(unpacking + "/anna.aside/installsrczip.txt", "/Vorn/Update/Pkgs/anna.zip"));
@@ -1161,8 +1187,8 @@ class PackageUpdateTest : public QObject {
     for (const QString& file : inPlace)
       QVERIFY(WriteFile(voices + "anna/" + file, file == "VOICEDATAMD5.txt" ? list
                                                  : file == "voice.conf"     ? conf
-                                                 : file == "hello.wav"      ? QByteArray("hal")
-                                                                            : QByteArray("new")));
+                                                 : file == "hello.wav"      ? QByteArray(putBack ? "hal" : "hallo")
+                                                                            : marker));
     const QStringList placed = VornFileTree(voices + "anna");
     QVERIFY(rig.PutOnStick(2, {{"Voices/bert.zip", CSimUpdateServer::VoicePack("bert", "en", "Bert", "en")}}));
 

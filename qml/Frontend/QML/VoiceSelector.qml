@@ -172,7 +172,7 @@ Item {
     // many.
     function reasonsText(packs) {
         var text = ""
-        var count = { room: 0, check: 0, unreadable: 0, files: 0 }
+        var count = { room: 0, large: 0, check: 0, unreadable: 0, files: 0 }
         for (var i = 0; i < packs.length; ++i) {
             var reason = packs[i].reason
             if (reason !== "clear")
@@ -182,6 +182,8 @@ Item {
         var told = [
             [count.room, qsTr("1 voice pack was not installed: there is not enough memory on the SD card."),
              qsTr("%1 voice packs were not installed: there is not enough memory on the SD card.")],
+            [count.large, qsTr("1 voice pack was not installed: it is larger than a voice pack may be."),
+             qsTr("%1 voice packs were not installed: they are larger than a voice pack may be.")],
             [count.check, qsTr("1 voice pack was not installed: it failed its check."),
              qsTr("%1 voice packs were not installed: they failed their check.")],
             [count.unreadable, qsTr("1 voice pack was not installed: it cannot be read."),
@@ -205,6 +207,8 @@ Item {
             var reason = packs[i].reason
             if (reason === "room")
                 text += "\n" + qsTr("\"%1\" does not fit on the SD card.").arg(packs[i].name)
+            else if (reason === "large")
+                text += "\n" + qsTr("\"%1\" is larger than a voice pack may be.").arg(packs[i].name)
             else if (reason === "check")
                 text += "\n" + qsTr("\"%1\" failed its check.").arg(packs[i].name)
             else if (reason === "encrypted")

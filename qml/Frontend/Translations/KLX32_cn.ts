@@ -4803,6 +4803,10 @@ The sensors are found when the model starts, or by a rescan.</source>
         <translation>&quot;%1&quot; 超出SD卡的可用空间。</translation>
     </message>
     <message>
+        <source>&quot;%1&quot; is larger than a voice pack may be.</source>
+        <translation>&quot;%1&quot; 超出语音包允许的大小。</translation>
+    </message>
+    <message>
         <source>The voice packs cannot be installed: the folder &quot;%1&quot; on the SD card cannot be cleared.</source>
         <translation>无法安装语音包：无法清空SD卡上的文件夹 &quot;%1&quot;。</translation>
     </message>
@@ -4813,6 +4817,14 @@ The sensors are found when the model starts, or by a rescan.</source>
     <message>
         <source>%1 voice packs were not installed: there is not enough memory on the SD card.</source>
         <translation>%1 个语音包未安装：SD卡空间不足。</translation>
+    </message>
+    <message>
+        <source>1 voice pack was not installed: it is larger than a voice pack may be.</source>
+        <translation>1 个语音包未安装：超出语音包允许的大小。</translation>
+    </message>
+    <message>
+        <source>%1 voice packs were not installed: they are larger than a voice pack may be.</source>
+        <translation>%1 个语音包未安装：超出语音包允许的大小。</translation>
     </message>
     <message>
         <source>1 voice pack was not installed: it cannot be read.</source>

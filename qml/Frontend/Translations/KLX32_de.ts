@@ -4803,6 +4803,10 @@ Die Sensoren werden beim Modellstart oder durch eine neue Suche gefunden.</trans
         <translation>&quot;%1&quot; passt nicht auf die SD-Karte.</translation>
     </message>
     <message>
+        <source>&quot;%1&quot; is larger than a voice pack may be.</source>
+        <translation>&quot;%1&quot; ist größer, als ein Sprachpaket sein darf.</translation>
+    </message>
+    <message>
         <source>The voice packs cannot be installed: the folder &quot;%1&quot; on the SD card cannot be cleared.</source>
         <translation>Die Sprachpakete können nicht installiert werden: Der Ordner &quot;%1&quot; auf der SD-Karte kann nicht geleert werden.</translation>
     </message>
@@ -4813,6 +4817,14 @@ Die Sensoren werden beim Modellstart oder durch eine neue Suche gefunden.</trans
     <message>
         <source>%1 voice packs were not installed: there is not enough memory on the SD card.</source>
         <translation>%1 Sprachpakete wurden nicht installiert: Nicht genug Speicher auf der SD-Karte.</translation>
+    </message>
+    <message>
+        <source>1 voice pack was not installed: it is larger than a voice pack may be.</source>
+        <translation>1 Sprachpaket wurde nicht installiert: Es ist größer, als ein Sprachpaket sein darf.</translation>
+    </message>
+    <message>
+        <source>%1 voice packs were not installed: they are larger than a voice pack may be.</source>
+        <translation>%1 Sprachpakete wurden nicht installiert: Sie sind größer, als ein Sprachpaket sein darf.</translation>
     </message>
     <message>
         <source>1 voice pack was not installed: it cannot be read.</source>

@@ -4781,6 +4781,10 @@ The sensors are found when the model starts, or by a rescan.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
+        <source>&quot;%1&quot; is larger than a voice pack may be.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
         <source>The voice packs cannot be installed: the folder &quot;%1&quot; on the SD card cannot be cleared.</source>
         <translation type="unfinished"></translation>
     </message>
@@ -4790,6 +4794,14 @@ The sensors are found when the model starts, or by a rescan.</source>
     </message>
     <message>
         <source>%1 voice packs were not installed: there is not enough memory on the SD card.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>1 voice pack was not installed: it is larger than a voice pack may be.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 voice packs were not installed: they are larger than a voice pack may be.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>

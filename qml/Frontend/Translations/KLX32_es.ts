@@ -4803,6 +4803,10 @@ Los sensores se detectan al iniciar el modelo o con un nuevo escaneo.</translati
         <translation>&quot;%1&quot; no cabe en la tarjeta SD.</translation>
     </message>
     <message>
+        <source>&quot;%1&quot; is larger than a voice pack may be.</source>
+        <translation>&quot;%1&quot; es más grande de lo que puede ser un paquete de voz.</translation>
+    </message>
+    <message>
         <source>The voice packs cannot be installed: the folder &quot;%1&quot; on the SD card cannot be cleared.</source>
         <translation>No se pueden instalar los paquetes de voz: la carpeta &quot;%1&quot; de la tarjeta SD no se puede vaciar.</translation>
     </message>
@@ -4813,6 +4817,14 @@ Los sensores se detectan al iniciar el modelo o con un nuevo escaneo.</translati
     <message>
         <source>%1 voice packs were not installed: there is not enough memory on the SD card.</source>
         <translation>%1 paquetes de voz no se instalaron: no hay memoria suficiente en la tarjeta SD.</translation>
+    </message>
+    <message>
+        <source>1 voice pack was not installed: it is larger than a voice pack may be.</source>
+        <translation>1 paquete de voz no se instaló: es más grande de lo que puede ser un paquete de voz.</translation>
+    </message>
+    <message>
+        <source>%1 voice packs were not installed: they are larger than a voice pack may be.</source>
+        <translation>%1 paquetes de voz no se instalaron: son más grandes de lo que puede ser un paquete de voz.</translation>
     </message>
     <message>
         <source>1 voice pack was not installed: it cannot be read.</source>

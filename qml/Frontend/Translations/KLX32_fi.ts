@@ -4803,6 +4803,10 @@ Anturit löytyvät mallin käynnistyessä tai uusintahaulla.</translation>
         <translation>&quot;%1&quot; ei mahdu SD-kortille.</translation>
     </message>
     <message>
+        <source>&quot;%1&quot; is larger than a voice pack may be.</source>
+        <translation>&quot;%1&quot; on suurempi kuin puheäänipaketti saa olla.</translation>
+    </message>
+    <message>
         <source>The voice packs cannot be installed: the folder &quot;%1&quot; on the SD card cannot be cleared.</source>
         <translation>Puheäänipaketteja ei voi asentaa: SD-kortin kansiota &quot;%1&quot; ei voi tyhjentää.</translation>
     </message>
@@ -4813,6 +4817,14 @@ Anturit löytyvät mallin käynnistyessä tai uusintahaulla.</translation>
     <message>
         <source>%1 voice packs were not installed: there is not enough memory on the SD card.</source>
         <translation>%1 puheäänipakettia ei asennettu: SD-kortilla ei ole tarpeeksi tilaa.</translation>
+    </message>
+    <message>
+        <source>1 voice pack was not installed: it is larger than a voice pack may be.</source>
+        <translation>1 puheäänipakettia ei asennettu: se on suurempi kuin puheäänipaketti saa olla.</translation>
+    </message>
+    <message>
+        <source>%1 voice packs were not installed: they are larger than a voice pack may be.</source>
+        <translation>%1 puheäänipakettia ei asennettu: ne ovat suurempia kuin puheäänipaketti saa olla.</translation>
     </message>
     <message>
         <source>1 voice pack was not installed: it cannot be read.</source>

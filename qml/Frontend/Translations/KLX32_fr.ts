@@ -4803,6 +4803,10 @@ Les capteurs sont trouvés au démarrage du modèle ou par une nouvelle recherch
         <translation>&quot;%1&quot; ne tient pas sur la carte SD.</translation>
     </message>
     <message>
+        <source>&quot;%1&quot; is larger than a voice pack may be.</source>
+        <translation>&quot;%1&quot; est plus grand qu’un pack vocal ne peut l’être.</translation>
+    </message>
+    <message>
         <source>The voice packs cannot be installed: the folder &quot;%1&quot; on the SD card cannot be cleared.</source>
         <translation>Les packs vocaux ne peuvent pas être installés : le dossier &quot;%1&quot; de la carte SD ne peut pas être vidé.</translation>
     </message>
@@ -4813,6 +4817,14 @@ Les capteurs sont trouvés au démarrage du modèle ou par une nouvelle recherch
     <message>
         <source>%1 voice packs were not installed: there is not enough memory on the SD card.</source>
         <translation>%1 packs vocaux n’ont pas été installés : mémoire insuffisante sur la carte SD.</translation>
+    </message>
+    <message>
+        <source>1 voice pack was not installed: it is larger than a voice pack may be.</source>
+        <translation>1 pack vocal n’a pas été installé : il est plus grand qu’un pack vocal ne peut l’être.</translation>
+    </message>
+    <message>
+        <source>%1 voice packs were not installed: they are larger than a voice pack may be.</source>
+        <translation>%1 packs vocaux n’ont pas été installés : ils sont plus grands qu’un pack vocal ne peut l’être.</translation>
     </message>
     <message>
         <source>1 voice pack was not installed: it cannot be read.</source>

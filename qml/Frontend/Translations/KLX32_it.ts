@@ -4803,6 +4803,10 @@ I sensori vengono trovati all&apos;avvio del modello o con una nuova scansione.<
         <translation>&quot;%1&quot; non entra nella scheda SD.</translation>
     </message>
     <message>
+        <source>&quot;%1&quot; is larger than a voice pack may be.</source>
+        <translation>&quot;%1&quot; è più grande di quanto possa essere un pacchetto voce.</translation>
+    </message>
+    <message>
         <source>The voice packs cannot be installed: the folder &quot;%1&quot; on the SD card cannot be cleared.</source>
         <translation>I pacchetti voce non possono essere installati: la cartella &quot;%1&quot; sulla scheda SD non può essere svuotata.</translation>
     </message>
@@ -4813,6 +4817,14 @@ I sensori vengono trovati all&apos;avvio del modello o con una nuova scansione.<
     <message>
         <source>%1 voice packs were not installed: there is not enough memory on the SD card.</source>
         <translation>%1 pacchetti voce non sono stati installati: memoria insufficiente sulla scheda SD.</translation>
+    </message>
+    <message>
+        <source>1 voice pack was not installed: it is larger than a voice pack may be.</source>
+        <translation>1 pacchetto voce non è stato installato: è più grande di quanto possa essere un pacchetto voce.</translation>
+    </message>
+    <message>
+        <source>%1 voice packs were not installed: they are larger than a voice pack may be.</source>
+        <translation>%1 pacchetti voce non sono stati installati: sono più grandi di quanto possa essere un pacchetto voce.</translation>
     </message>
     <message>
         <source>1 voice pack was not installed: it cannot be read.</source>

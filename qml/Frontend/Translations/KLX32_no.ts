@@ -4803,6 +4803,10 @@ Sensorene finnes når modellen starter, eller ved et nytt søk.</translation>
         <translation>&quot;%1&quot; får ikke plass på SD-kortet.</translation>
     </message>
     <message>
+        <source>&quot;%1&quot; is larger than a voice pack may be.</source>
+        <translation>&quot;%1&quot; er større enn en talepakke kan være.</translation>
+    </message>
+    <message>
         <source>The voice packs cannot be installed: the folder &quot;%1&quot; on the SD card cannot be cleared.</source>
         <translation>Talepakkene kan ikke installeres: mappen &quot;%1&quot; på SD-kortet kan ikke tømmes.</translation>
     </message>
@@ -4813,6 +4817,14 @@ Sensorene finnes når modellen starter, eller ved et nytt søk.</translation>
     <message>
         <source>%1 voice packs were not installed: there is not enough memory on the SD card.</source>
         <translation>%1 talepakker ble ikke installert: det er ikke nok plass på SD-kortet.</translation>
+    </message>
+    <message>
+        <source>1 voice pack was not installed: it is larger than a voice pack may be.</source>
+        <translation>1 talepakke ble ikke installert: den er større enn en talepakke kan være.</translation>
+    </message>
+    <message>
+        <source>%1 voice packs were not installed: they are larger than a voice pack may be.</source>
+        <translation>%1 talepakker ble ikke installert: de er større enn en talepakke kan være.</translation>
     </message>
     <message>
         <source>1 voice pack was not installed: it cannot be read.</source>
