@@ -1,6 +1,7 @@
 // Start-up in the program's own process: the nine bring-up steps, the QML
 // context objects, the synchronisation request and message 246; and the
-// switch-off that meets an application install under way.
+// switch-off that meets an install under way or an update waiting for the
+// pilot.
 #include <QtTest>
 #include <QQmlApplicationEngine>
 #include <QQmlContext>
@@ -23,6 +24,7 @@
 #include "sim/csimupdateserver.h"
 #include "tasks/klx_vorntask.h"
 #include "update/cupdatemanager.h"
+#include "../update/update_server_rig.h"
 #include "vorn_fixture.h"
 #include "vorn_testroot.h"
 
@@ -49,6 +51,9 @@ constexpr unsigned kPartsInUse = 0x21609;
 constexpr unsigned kStepNotEnded = 0x21907;
 // Every stop's wait for a thread.
 constexpr qint64 kStopWaitMs = 3000;
+// A voice deletion's third parameter from the voice screen: speech pauses
+// while the folder goes and goes on after.
+constexpr int kSpeechPaused = -2;
 // Longer than any real wait of a case: only a hang takes it.
 constexpr int kHangMs = 60000;
 // A fresh card has no current model: the start-up load finds no file to read.
@@ -103,6 +108,15 @@ struct Started {
     return sent;
   }
 };
+// The model checksum requests that reached the transceiver controller
+// (fast start's at the switch-off).
+int ChecksumRequests(Started& s) {
+  int requests = 0;
+  for (const CSimMessage& m : s.controllers->ReceivedMessages())
+    requests += m.id == SimLoader && m.data.size() > 1 && m.data.at(1) == char(SimLoaderChecksum) ? 1 : 0;
+  return requests;
+}
+
 // Lays the model "Demo" down as the current model, as `vorn-sim prepare
 // --model-demo` does, with its trims at rest.
 bool LayDownDemo(const QString& root) {
@@ -123,8 +137,9 @@ int FileTrim(const QString& root) {
 
 // Begins an install from USB stick 1 on `road`: the application install of
 // the update manager ("manager", the pilot's yes given) or of the package
-// update task in the task engine ("task"), or that task's voice install
-// ("voice", started as the voice screen starts it).
+// update task in the task engine ("task"), that task's voice install
+// ("voice", started as the voice screen starts it) or its deletion of the
+// voice "anna" ("deletion", as the voice screen's "Delete" starts it).
 bool BeginInstall(Started& s, const QString& road, const CSimAppPackage& package) {
   const QString stick = s.root.Path() + "/media/usb0";
   if (!s.board.SetUsbStickInserted(0, true)) return false;
@@ -142,6 +157,14 @@ bool BeginInstall(Started& s, const QString& road, const CSimAppPackage& package
   db.KLX_DataBaseManagerGetSetSystemProperties_Akku1Percent(80, AtomicDirSet);
   db.KLX_DataBaseManagerGetSetSystemProperties_Akku2Percent(80, AtomicDirSet);
   const int none = KLX_VornTask::KLX_TASK_PARA_NONE;
+  if (road == "deletion") {
+    const KLX_FileNameHandler names;
+    return WriteFile(names.KLX_FileNameHandlerGetVoicePackagesFilePath() + "anna.zip", "anna's pack") &&
+           WriteFile(names.KLX_FileNameHandlerGetVornSoundVoiceFolderPath() + "anna/data/anna.inf", "anna") &&
+           s.system.GuiCommandHandler().KLX_GuiCommandHandlerDoTask(
+               KLX_VornTask::KLX_TASK_UPDATE_CHECK_FIRMWARE, KLX_VornTask::KLX_TASK_PARA_UPDATE_USB,
+               KLX_VornTask::KLX_UNINSTALL_VOICEPACKS, kSpeechPaused, 0, none, none, "anna", "", "") > KLX_Error;
+  }
   if (road == "voice")
     return CSimUpdateServer::WriteFiles(stick, {{"Voices/anna.zip", CSimUpdateServer::VoicePack("anna", "de", "Anna", "de")}}) &&
            s.system.GuiCommandHandler().KLX_GuiCommandHandlerDoTask(
@@ -158,9 +181,10 @@ bool BeginInstall(Started& s, const QString& road, const CSimAppPackage& package
          s.system.VornHandler().KLX_VornHandlerQueueProcessTask(t) == KLX_Ok;
 }
 
-// Holds an install's copy of a file at its first piece until let go: a
-// switch-off comes while the copy is under way. Made before the system,
-// so that it outlives the install's thread.
+// Holds an install's copy of a file at its first piece, or a voice's
+// deletion at the removal of its pack, until let go: a switch-off comes
+// while it is under way. Made before the system, so that it outlives the
+// install's thread.
 class CopyHeld : public KLX_FileCalls {
  public:
   ~CopyHeld() override {
@@ -172,19 +196,32 @@ class CopyHeld : public KLX_FileCalls {
     m_Staged = staged;
     KLX_FileCalls::Set(this);
   }
+  // The removal of `path`.
+  void HoldRemoval(const QString& path) {
+    m_Removed = path;
+    KLX_FileCalls::Set(this);
+  }
   bool Write(int fd, const char* data, qint64 size) override {
     const QString path = QFile::symLinkTarget(QStringLiteral("/proc/self/fd/%1").arg(fd));
-    if (path.startsWith(m_Staged) && !m_Seen.exchange(true)) {
-      m_Held.release();
-      m_Go.tryAcquire(1, kHangMs);
-    }
+    if (!m_Staged.isEmpty() && path.startsWith(m_Staged)) Wait();
     return KLX_FileCalls::Write(fd, data, size);
+  }
+  bool Remove(const QString& path) override {
+    if (!m_Removed.isEmpty() && path == m_Removed) Wait();
+    return KLX_FileCalls::Remove(path);
   }
   bool Held() { return m_Held.tryAcquire(1, kHangMs); }
   void LetGo() { m_Go.release(); }
 
  private:
+  // The first call held waits until let go.
+  void Wait() {
+    if (m_Seen.exchange(true)) return;
+    m_Held.release();
+    m_Go.tryAcquire(1, kHangMs);
+  }
   QString m_Staged;
+  QString m_Removed;
   std::atomic<bool> m_Seen{false};
   QSemaphore m_Held;
   QSemaphore m_Go;
@@ -236,7 +273,8 @@ class ScriptHeld {
   const QString m_Unzip;
 };
 
-// Begins an install on `road` and holds it at `step` ("copy" or "script").
+// Begins an install on `road` and holds it at `step` ("copy", "removal" or
+// "script").
 bool BeginHeldInstall(Started& s, const QString& road, const QString& step, CopyHeld& copy, ScriptHeld& script) {
   CSimAppPackage package;
   package.program = "the new program";
@@ -245,14 +283,23 @@ bool BeginHeldInstall(Started& s, const QString& road, const QString& step, Copy
   if (step == "copy")
     copy.Hold(road == "voice" ? names.KLX_FileNameHandlerGetVoicePackagesFilePath() + "anna.zip"
                               : names.KLX_FileNameHandlerGetLinuxAppPath() + ".KLX32LinuxApp.new");
+  else if (step == "removal")
+    copy.HoldRemoval(names.KLX_FileNameHandlerGetVoicePackagesFilePath() + "anna.zip");
   else
     held = road == "voice" ? script.Unzip() : script.Prolog(&package);
-  return held && BeginInstall(s, road, package) && (step == "copy" ? copy.Held() : script.Began());
+  return held && BeginInstall(s, road, package) && (step == "script" ? script.Began() : copy.Held());
 }
+
+// A thread waits on `clock` now: one woken that has not left it yet no
+// longer counts.
+bool Waiting(KLX_ManualClock& clock) { return clock.KLX_ManualClockAwaitWaiters(1, 0); }
 
 // The switch-off as the power button makes it: the button thread's own
 // steps (the switch-off asked for, the save, then the stop and the way
-// down), each of its samples let pass on its clock once it waits for it.
+// down), each of its samples let pass on its clock once it waits for it:
+// the first, whose end saves, at once; a later one only once the system
+// turns off. A switch-off that waits for an answer which cannot come hangs
+// here, where the button thread would wait 900 samples (90 s) on the board.
 class SwitchOff {
  public:
   explicit SwitchOff(Started& s) : m_S(s) {
@@ -260,19 +307,28 @@ class SwitchOff {
     s.system.KLX_SystemRequestSwitchOff();
   }
   // The button thread has ended: the transmitter switched off.
-  bool Done() {
-    if (m_S.clock.KLX_ManualClockWaiters() > 0) m_S.clock.KLX_ManualClockAdvance(KLX_OnOffHandler::kHeldSampleMs);
+  bool Done() { return Step(false); }
+  // The same for a switch-off that hangs: every sample passes.
+  bool Forced() { return Step(true); }
+  // Real time from the request to the end.
+  qint64 Ms() const { return m_Ms; }
+  // The samples the button thread waited for on its clock.
+  int Samples() const { return m_Samples; }
+
+ private:
+  bool Step(bool any) {
+    if (Waiting(m_S.clock) && (any || m_Samples == 0 || m_S.system.KLX_SystemIsTurningOff())) {
+      m_S.clock.KLX_ManualClockAdvance(KLX_OnOffHandler::kHeldSampleMs);
+      ++m_Samples;
+    }
     if (!m_S.system.OnOffHandler().isFinished()) return false;
     if (m_Ms < 0) m_Ms = m_Time.elapsed();
     return true;
   }
-  // Real time from the request to the end.
-  qint64 Ms() const { return m_Ms; }
-
- private:
   Started& m_S;
   QElapsedTimer m_Time;
   qint64 m_Ms = -1;
+  int m_Samples = 0;
 };
 }  // namespace
 
@@ -599,11 +655,12 @@ class TestStartup : public QObject {
     QSignalSpy modelTold(db.KLX_DatabaseManagerXMLFileSaverPtr(), &KLX_XMLFileSaver::modelSaveFailed);
     bool ended = false;
     int waits = 0;
+    int samples = 0;
     {
       SwitchOff off(s);
       // The switch-off waits for the install it asked to stop.
       ended = QTest::qWaitFor([&] {
-        if (stopClock.KLX_ManualClockWaiters() > 0) {
+        if (Waiting(stopClock)) {
           // Held, the one wait for it runs out.
           if (held && ++waits <= 2) stopClock.KLX_ManualClockAdvance(kStopWaitMs);
           if (!held && step == "copy") copy.LetGo();
@@ -615,13 +672,15 @@ class TestStartup : public QObject {
         script.LetGo();
         copy.LetGo();
         (void)QTest::qWaitFor([&] {
-          if (stopClock.KLX_ManualClockWaiters() > 0) stopClock.KLX_ManualClockAdvance(kStopWaitMs);
-          return off.Done();
+          if (Waiting(stopClock)) stopClock.KLX_ManualClockAdvance(kStopWaitMs);
+          return off.Forced();
         }, kHangMs);
       }
+      samples = off.Samples();
     }
     QVERIFY(ended);
     QCOMPARE(waits, held ? 1 : 0);
+    QCOMPARE(samples, 2);
     s.system.KLX_SystemFree();
     const bool inUse = s.system.KLX_SystemPartsInUse();
     const bool kept = db.KLX_DatabaseManagerTutorPupilPointer() != nullptr;
@@ -647,43 +706,150 @@ class TestStartup : public QObject {
              QStringList());
   }
 
-  // The switch-off through the button thread's own steps, on the system's
-  // clock, with the package update task's install and its voice install
-  // held at their copy (for good) or at their script: it asks the install
-  // to stop before anything waits for the engine, and waits for one held at
-  // its copy once, 3000 ms, before it goes on (not once at each step of
-  // its way down); a script it ends at once.
+  // A switch-off while the package update waits for the pilot: for the
+  // stick to take the application or the voice packs from (two sticks
+  // in), or for his yes to install the package it downloaded. The task's
+  // next step is handed to it at the switch-off's word and ends it there:
+  // the switch-off goes on without waiting on the engine's clock, which
+  // nobody steps, the task gives back what it held from the saver, and the
+  // last save writes the trim moved meanwhile.
+  void aSwitchOffWhileTheUpdateWaitsForThePilot_data() {
+    QTest::addColumn<int>("target");
+    QTest::newRow("the stick, for the application") << int(KLX_VornTask::KLX_UPDATE_SELF);
+    QTest::newRow("the stick, for voice packs") << int(KLX_VornTask::KLX_LOAD_VOICEPACKS);
+    QTest::newRow("the yes to install the download") << int(KLX_VornTask::KLX_LOAD_HTTPUPDPACKAGE);
+  }
+  void aSwitchOffWhileTheUpdateWaitsForThePilot() {
+    QFETCH(int, target);
+    const bool network = target == KLX_VornTask::KLX_LOAD_HTTPUPDPACKAGE;
+    KLX_ManualClock stopClock;
+    Started s(CSimBoard::Vorn);
+    UpdateServerRig server(s.root.Path());
+    if (network) {
+      QVERIFY(server.Start());
+      // The system finds its board anew, with the server's address.
+      Board::Free();
+    }
+    s.errors.Expect({kPartsInUse, kStepNotEnded, 0x33901, 0x33902});
+    QVERIFY(LayDownDemo(s.root.Path()));
+    const int trim = FileTrim(s.root.Path());
+    QCOMPARE(s.Start(), KLX_Ok);
+    KLX_DataBaseManager& db = s.system.Database();
+    QTRY_COMPARE(db.KLX_DataBaseManagerGetSetStartupPhases(0, AtomicDirGet), int(KLX_VornTask::KLX_PHASE_SYSTEM_UP));
+    db.KLX_DataBaseManagerGetSetSystemProperties_Akku1Percent(80, AtomicDirSet);
+    db.KLX_DataBaseManagerGetSetSystemProperties_Akku2Percent(80, AtomicDirSet);
+    const QString app = KLX_FileNameHandler().KLX_FileNameHandlerGetLinuxAppPath();
+    QVERIFY(WriteFile(app + "KLX32LinuxApp", "the old program"));
+    CSimAppPackage package;
+    package.program = "the new program";
+    if (network) QVERIFY(server.Put(package));
+    for (int stick = 0; stick < 2 && !network; ++stick) {
+      const QList<CSimFile> files = target == KLX_VornTask::KLX_UPDATE_SELF
+                                        ? package.Files()
+                                        : QList<CSimFile>{{"Voices/anna.zip", CSimUpdateServer::VoicePack("anna", "de", "Anna", "de")}};
+      QVERIFY(s.board.SetUsbStickInserted(stick, true));
+      QVERIFY(CSimUpdateServer::WriteFiles(s.root.Path() + QStringLiteral("/media/usb%1").arg(stick), files));
+    }
+    // The screen is told that the task waits for the pilot.
+    int asked = 0;
+    QObject receiver;
+    connect(&s.system.GuiCommandHandler(), &KLX_GuiCommandHandler::guiInformer, &receiver,
+            [&asked](int state) { asked += state == KLX_VornTask::GUI_TASK_RESULT_Trigger ? 1 : 0; },
+            Qt::QueuedConnection);
+    const int none = KLX_VornTask::KLX_TASK_PARA_NONE;
+    QVERIFY(s.system.GuiCommandHandler().KLX_GuiCommandHandlerDoTask(
+                KLX_VornTask::KLX_TASK_UPDATE_CHECK_FIRMWARE,
+                network ? KLX_VornTask::KLX_TASK_PARA_UPDATE_WLAN : KLX_VornTask::KLX_TASK_PARA_UPDATE_USB, target, 0, 0,
+                none, none, "", "", "") > KLX_Error);
+    QVERIFY(QTest::qWaitFor([&] { return asked > 0; }, kHangMs));
+    s.system.VornHandler().KLX_VornHandlerSetClock(&stopClock);
+    s.controllers->SetStreaming(true);
+    QVERIFY(s.controllers->ClickTrim(0, 1));
+    QTRY_COMPARE(db.KLX_DataBaseManagerTrimGetSetTrimValue(0, 0, 0, AtomicDirGet), trim + CSimControls::kTrimStep);
+
+    QSignalSpy modelTold(db.KLX_DatabaseManagerXMLFileSaverPtr(), &KLX_XMLFileSaver::modelSaveFailed);
+    bool ended = false;
+    int samples = 0;
+    {
+      SwitchOff off(s);
+      ended = QTest::qWaitFor([&] { return off.Done(); }, kHangMs);
+      // A switch-off that hangs on the task is let go, and the case fails.
+      if (!ended)
+        (void)QTest::qWaitFor([&] {
+          if (Waiting(stopClock)) stopClock.KLX_ManualClockAdvance(kStopWaitMs);
+          return off.Forced();
+        }, kHangMs);
+      samples = off.Samples();
+    }
+    QVERIFY2(ended, "the switch-off waited for the task on the engine's clock");
+    QCOMPARE(samples, 2);
+    s.system.KLX_SystemFree();
+    QVERIFY(!s.system.KLX_SystemPartsInUse());
+    QVERIFY(!s.errors.Has(kPartsInUse));
+    QCOMPARE(FileTrim(s.root.Path()), trim + CSimControls::kTrimStep);
+    QCOMPARE(modelTold.count(), 0);
+    QCOMPARE(ReadFile(app + "KLX32LinuxApp"), QByteArray("the old program"));
+    QVERIFY(!ReadFile(s.root.Path() + "/Vorn/Vornstate/Vornstate.xml").contains("<UpdateFlag>1</UpdateFlag>"));
+  }
+
+  // The switch-off through the button thread's own steps, with the package
+  // update task's install and its voice install held at their copy (for
+  // good) or at their script, and a voice's deletion held at its removal,
+  // with fast start on and off: it asks the install to stop before
+  // anything waits for the engine, and waits for one held once, 3000 ms on
+  // the system's clock, before it goes on (not once at each step of its way
+  // down); a script it ends at once. The button thread waits two samples on
+  // its clock, the one that saves and the one that goes down: fast start's
+  // checksum request is made where the install ended (its answer turns
+  // off), never where an install holds the engine, which would not run it
+  // before the button thread's own bound of 900 samples.
   void theSwitchOffWaitsOnceForAHeldInstall_data() {
     QTest::addColumn<QString>("road");
     QTest::addColumn<QString>("step");
-    for (const char* road : {"task", "voice"})
-      for (const char* step : {"copy", "script"}) QTest::addRow("%s: %s", road, step) << road << step;
+    QTest::addColumn<bool>("fast");
+    for (bool fast : {false, true}) {
+      const char* start = fast ? "fast start" : "normal start";
+      for (const char* road : {"task", "voice"})
+        for (const char* step : {"copy", "script"}) QTest::addRow("%s: %s, %s", road, step, start) << road << step << fast;
+      QTest::addRow("deletion: removal, %s", start) << "deletion" << "removal" << fast;
+    }
   }
   void theSwitchOffWaitsOnceForAHeldInstall() {
     QFETCH(QString, road);
     QFETCH(QString, step);
+    QFETCH(bool, fast);
     if (road == "voice" && step == "script" && QStandardPaths::findExecutable("unzip").isEmpty()) QSKIP("needs unzip");
+    const bool held = step != "script";
     CopyHeld copy;
     Started s(CSimBoard::Vorn);
     ScriptHeld script(s.root.Path());
     s.errors.Expect({kStickInstallStarted, kPartsInUse, kStepNotEnded, 0x33901, 0x33902});
+    // The model both hold: fast start's checksums match.
+    QVERIFY(LayDownDemo(s.root.Path()));
     QCOMPARE(s.Start(), KLX_Ok);
-    QTRY_COMPARE(s.system.Database().KLX_DataBaseManagerGetSetStartupPhases(0, AtomicDirGet),
-                 int(KLX_VornTask::KLX_PHASE_SYSTEM_UP));
+    KLX_DataBaseManager& db = s.system.Database();
+    QTRY_COMPARE(db.KLX_DataBaseManagerGetSetStartupPhases(0, AtomicDirGet), int(KLX_VornTask::KLX_PHASE_SYSTEM_UP));
+    db.KLX_DataBaseManagerGetSetToggle_SystemPropertiesFastStartEnabled(fast ? 1 : 0, AtomicDirSet);
     QVERIFY(BeginHeldInstall(s, road, step, copy, script));
+    const int requests = ChecksumRequests(s);
     SwitchOff off(s);
     const bool ended = QTest::qWaitFor([&] { return off.Done(); }, kHangMs);
+    const int samples = off.Samples();
     script.LetGo();
     copy.LetGo();
     // A switch-off that hangs goes on once they are let go, and the case fails.
-    if (!ended) (void)QTest::qWaitFor([&] { return off.Done(); }, kHangMs);
-    QVERIFY(ended);
+    if (!ended) (void)QTest::qWaitFor([&] { return off.Forced(); }, kHangMs);
+    QVERIFY2(ended, qPrintable(QStringLiteral("after %1 sample(s) the button thread still waited for the system to "
+                                              "turn off")
+                                   .arg(samples)));
     qInfo("the switch-off took %lld ms", off.Ms());
-    if (step == "copy") {
+    if (held) {
       QVERIFY2(off.Ms() >= kStopWaitMs && off.Ms() < 2 * kStopWaitMs, qPrintable(QString::number(off.Ms())));
     } else {
       QVERIFY2(off.Ms() < kStopWaitMs, qPrintable(QString::number(off.Ms())));
     }
+    QCOMPARE(samples, 2);
+    QTRY_COMPARE(ChecksumRequests(s) - requests, fast && !held ? 1 : 0);
     QVERIFY(QTest::qWaitFor([&] { return !s.system.KLX_SystemPartsInUse(); }, kHangMs));
   }
 
