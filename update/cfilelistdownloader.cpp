@@ -13,7 +13,6 @@
 #include "update/klx_md5.h"
 #include "update/cupdateurl.h"
 
-
 CFileListDownloader::CFileListDownloader(const QString& listName, const QString& remotePath,
                                          const QString& finalFolder, const QString& tmpFolder,
                                          QNetworkAccessManager* nam, QObject* parent)
