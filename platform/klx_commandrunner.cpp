@@ -15,6 +15,7 @@
 #include <sched.h>
 #include <signal.h>
 #include <spawn.h>
+#include <sys/eventfd.h>
 #include <sys/resource.h>
 #include <sys/syscall.h>
 #include <sys/wait.h>
@@ -524,9 +525,11 @@ class EndWatch {
 // reading what it prints from `readEnd` (-1: nothing) into `collected`
 // meanwhile, so that a full pipe never holds it up, and no longer than
 // `keepGoing` (when given) answers true at each look, one every `lookMs`
-// (0: in steps). True when it ended.
+// (0: in steps), or, with a `wakeFd`, each time that becomes readable
+// (and in steps only where the end cannot wake the wait). True when it
+// ended.
 bool WaitForEnd(pid_t pid, int timeoutMs, int readEnd, KeptOutput* collected,
-                const std::function<bool()>& keepGoing = {}, int lookMs = 0) {
+                const std::function<bool()>& keepGoing = {}, int lookMs = 0, int wakeFd = -1) {
   if (readEnd >= 0) ::fcntl(readEnd, F_SETFL, ::fcntl(readEnd, F_GETFL) | O_NONBLOCK);
   if (timeoutMs < 0 && readEnd < 0 && !keepGoing) {
     siginfo_t info{};
@@ -545,10 +548,10 @@ bool WaitForEnd(pid_t pid, int timeoutMs, int readEnd, KeptOutput* collected,
       return true;
     }
     if (keepGoing && !keepGoing()) return false;
-    // Its end wakes the wait; only a watch, or a kernel without process
-    // descriptors, needs looks in steps.
+    // Its end wakes the wait; only a watch that nothing wakes, or a kernel
+    // without process descriptors, needs looks in steps.
     qint64 wait = -1;
-    if (end.Fd() < 0 || keepGoing) {
+    if (end.Fd() < 0 || (keepGoing && wakeFd < 0)) {
       wait = step;
       step = qMin(step * 2, kLongestStepMs);
     }
@@ -558,9 +561,10 @@ bool WaitForEnd(pid_t pid, int timeoutMs, int readEnd, KeptOutput* collected,
       if (left <= 0) return false;
       wait = wait < 0 ? left : qMin(wait, left);
     }
-    pollfd ready[2];
+    pollfd ready[3];
     nfds_t count = 0;
     if (end.Fd() >= 0) ready[count++] = {end.Fd(), POLLIN, 0};
+    if (wakeFd >= 0) ready[count++] = {wakeFd, POLLIN, 0};
     const nfds_t output = count;
     if (readEnd >= 0) ready[count++] = {readEnd, POLLIN, 0};
     if (count == 0) {
@@ -718,32 +722,57 @@ bool StartDetached(const QString& program, const QStringList& args) {
 int KLX_StoppableRun::Run(const QString& program, const QStringList& args, const QStringList& environment,
                           const std::function<bool()>& cancelled, int timeoutMs, const QString& workingDirectory) {
   pid_t pid = -1;
+  // Written by Stop: the wait for the program's end hears the stop at once.
+  const int wake = ::eventfd(0, EFD_CLOEXEC | EFD_NONBLOCK);
   {
     // The check and the start are one step for Stop: a stop is either seen
     // here or finds the process to end.
     QMutexLocker lock(&m_Mutex);
-    if (cancelled && cancelled()) return -1;
+    if ((cancelled && cancelled()) || wake < 0) {
+      if (wake >= 0) ::close(wake);
+      return -1;
+    }
     // What it prints goes nowhere, as with Run without an output.
     pid = Start(program, args, environment, Output::Discard, workingDirectory).pid;
-    if (pid <= 0) return -1;
+    if (pid <= 0) {
+      ::close(wake);
+      return -1;
+    }
     m_Pid = pid;
+    m_Wake = wake;
   }
+  const auto stopped = [this] {
+    QMutexLocker lock(&m_Mutex);
+    return m_Stopped;
+  };
   // Waited for without reaping: until the pid is let go below, Stop can
   // only ever signal this process.
-  const bool ended = WaitForEnd(pid, timeoutMs, -1, nullptr);
-  bool stopped;
+  bool ended = WaitForEnd(pid, timeoutMs, -1, nullptr, [&] { return !stopped(); }, 0, wake);
+  // Asked to end, it has a moment for it; one that ignores the request
+  // (a script that traps SIGTERM) would outlive the program, which ends
+  // without waiting for it.
+  const bool stop = !ended && stopped();
+  if (stop) ended = WaitForEnd(pid, kStopGraceMs, -1, nullptr);
+  bool wasStopped;
   {
     QMutexLocker lock(&m_Mutex);
     m_Pid = 0;
-    stopped = m_Stopped;
+    m_Wake = -1;
+    wasStopped = m_Stopped;
     m_Stopped = false;
   }
+  ::close(wake);
   if (!ended) {
-    KillGroup(program, pid, timeoutMs);
+    if (stop) {
+      qWarning("%s did not end within %d ms of its stop: killed", qUtf8Printable(program), kStopGraceMs);
+      KillGroup(pid);
+    } else {
+      KillGroup(program, pid, timeoutMs);
+    }
     return -1;
   }
   const int code = Reap(pid);
-  return stopped ? -1 : code;
+  return wasStopped ? -1 : code;
 }
 
 void KLX_StoppableRun::Stop() {
@@ -752,6 +781,11 @@ void KLX_StoppableRun::Stop() {
   m_Stopped = true;
   // The process group: what the program started ends with it.
   ::kill(-m_Pid, SIGTERM);
+  // Wakes the run's wait, which then gives the program its grace. (The
+  // counter only overflows after billions of stops.)
+  const eventfd_t one = 1;
+  if (::write(m_Wake, &one, sizeof one) != ssize_t(sizeof one))
+    qWarning("the stop of a running program could not wake its wait: %s", std::strerror(errno));
 }
 
 }  // namespace KLX_Platform

@@ -50,6 +50,10 @@ constexpr int kShellLineMs = 5000;
 constexpr int kDefaultToolMs = 60000;
 // KLX_StoppableRun without a limit: its owner ends it with Stop.
 constexpr int kNoTimeLimit = -1;
+// What a stopped run's program is given to end after SIGTERM before it is
+// killed with everything it started: the switch-off that stops an install's
+// script waits for it within its 3 s.
+constexpr int kStopGraceMs = 1000;
 
 // What is kept of a tool's output however much it prints (a scan's list of
 // networks fits whole): its first kOutputHeadBytes and its last
@@ -145,9 +149,11 @@ void RecordCommand(const QString& line);
 // it (with `environment` added, in `workingDirectory` when one is given, as
 // Run places it) and waits for its end, at most `timeoutMs`
 // (kNoTimeLimit: until it ends or is stopped); Stop ends the run in progress
-// at once. A run whose `cancelled` answers true just before the start does
-// not start: a caller that marks a stop before calling Stop never misses a
-// run that was about to begin.
+// at once: SIGTERM to the program and everything it started, and SIGKILL
+// when it has not ended within kStopGraceMs (Run returns then). A run whose
+// `cancelled` answers true just before the start does not start: a caller
+// that marks a stop before calling Stop never misses a run that was about
+// to begin.
 class KLX_StoppableRun {
  public:
   // The exit code; -1 when it did not start, or was stopped, killed or ran
@@ -155,12 +161,13 @@ class KLX_StoppableRun {
   int Run(const QString& program, const QStringList& args, const QStringList& environment,
           const std::function<bool()>& cancelled, int timeoutMs = kNoTimeLimit,
           const QString& workingDirectory = QString());
-  // Any thread; nothing when no run is in progress.
+  // Any thread, and returns at once; nothing when no run is in progress.
   void Stop();
 
  private:
   QMutex m_Mutex;
   pid_t m_Pid = 0;  // the running process, not yet reaped
+  int m_Wake = -1;  // the running wait's eventfd, written by Stop
   bool m_Stopped = false;
 };
 

@@ -26,12 +26,15 @@ Faults are read from the faults file at every request, one a line:
     nolength <path>         answer 200 without a length and send the file
                             as fast as the client takes it, then close the
                             connection
+    short <path> <bytes>    announce <bytes> less than the file and send
+                            as much of it: a body whole by its length that
+                            is not the file
 <path> is the request's path as sent ("/software/KL_Vorn/KLX32LinuxApp"); a
 folder's too ("/software/Receivers/RX8/").
 
 Every request is appended to the request log as one line, when its answer
 starts: "GET <path> <status>" and, for a fault, " cut", " slow", " stall",
-" trickle", " endless" or " nolength".
+" trickle", " endless", " nolength" or " short".
 """
 import argparse
 import html
@@ -198,7 +201,9 @@ class Handler(BaseHTTPRequestHandler):
         if kind == "stall":
             self.stall(data, int(fault[1]) if len(fault) > 1 else len(data) // 2)
             return
-        self.note(200, " " + kind if kind in ("cut", "slow", "trickle") else "")
+        if kind == "short":
+            data = data[:max(0, len(data) - int(fault[1]))]
+        self.note(200, " " + kind if kind in ("cut", "slow", "trickle", "short") else "")
         self.send_response(200)
         self.send_header("Content-Type", "application/octet-stream")
         self.send_header("Content-Length", str(len(data)))

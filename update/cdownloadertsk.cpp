@@ -178,7 +178,13 @@ void CDownloaderTsk::finish(error_t reply) {
     // Its way to the card starts now; the move into place waits for it.
     if (result == Err_NoErrors) KLX_FileCalls::Instance().StartWriteback(m_File->handle());
     m_File->close();
-    if (result == Err_NoErrors && !m_Md5.isEmpty() && !CheckFile(m_File->fileName(), m_Md5)) result = Err_Md5;
+    if (result == Err_NoErrors && !m_Md5.isEmpty() && !checkFile(m_File->fileName(), m_Md5)) {
+      // A check that was ended leaves a file nobody knows to be good: it
+      // goes like a part.
+      result = checksStopped() ? Err_Failed : Err_Md5;
+      if (checksStopped())
+        qWarning("CDownloaderTsk: the check of %s was ended: the file is removed", qUtf8Printable(m_File->fileName()));
+    }
     if (result != Err_NoErrors) m_File->remove();
     delete m_File;
     m_File = nullptr;
@@ -207,7 +213,7 @@ void CDownloaderTsk::onComplete(CDownloaderTsk::error_t error) { emit sigComplet
 
 void CDownloaderTsk::onDataReceived(const unsigned char*, unsigned int) {}
 
-bool CDownloaderTsk::CheckFile(QFile& file, const QString& md5) {
+bool CDownloaderTsk::CheckFile(QFile& file, const QString& md5, const CheckGoOn& goOn) {
   const bool wasOpen = file.isOpen();
   if (!wasOpen && !file.open(QIODevice::ReadOnly)) {
     qWarning("    the file not found!");
@@ -215,16 +221,34 @@ bool CDownloaderTsk::CheckFile(QFile& file, const QString& md5) {
   }
   if (wasOpen) file.seek(0);
   QCryptographicHash hash(QCryptographicHash::Md5);
-  if (!hash.addData(&file)) {
-    qWarning("    the MD5 cannot be calculated!");
-    if (!wasOpen) file.close();
-    return false;
+  QByteArray piece(int(kCheckPieceBytes), Qt::Uninitialized);
+  qint64 read = 0;
+  bool ended = false;
+  bool failed = false;
+  for (;;) {
+    if (goOn && !goOn(read)) {
+      ended = true;
+      break;
+    }
+    const qint64 n = file.read(piece.data(), kCheckPieceBytes);
+    if (n < 0) failed = true;
+    if (n <= 0) break;
+    hash.addData(piece.constData(), int(n));
+    read += n;
   }
   if (!wasOpen) file.close();
-  return QString::fromLatin1(hash.result().toHex()) == md5;
+  if (failed) qWarning("    the MD5 cannot be calculated!");
+  return !ended && !failed && QString::fromLatin1(hash.result().toHex()) == md5;
 }
 
-bool CDownloaderTsk::CheckFile(const QString& path, const QString& md5) {
+bool CDownloaderTsk::CheckFile(const QString& path, const QString& md5, const CheckGoOn& goOn) {
   QFile file(path);
-  return CheckFile(file, md5);
+  return CheckFile(file, md5, goOn);
+}
+
+bool CDownloaderTsk::checkFile(const QString& path, const QString& md5) {
+  return CheckFile(path, md5, [this, &path](qint64 read) {
+    if (m_CheckLook) m_CheckLook(path, read);
+    return !checksStopped();
+  });
 }

@@ -10,6 +10,7 @@
 #include <QUrl>
 
 #include <atomic>
+#include <functional>
 
 #include "update/ctransferwatch.h"
 
@@ -64,9 +65,22 @@ class CDownloaderTsk : public CTaskBase {
   // (tests); from the next download on.
   void setTransferClock(KLX_Clock* clock, int checkMs = CTransferWatch::kCheckMs) { m_Watch.SetClock(clock, checkMs); }
 
+  // What a check reads of a file at a time: between two pieces it can be
+  // ended.
+  static constexpr qint64 kCheckPieceBytes = 1024 * 1024;
+  // Asked before each piece of a check with the bytes read so far; false
+  // ends the check, which then fails.
+  using CheckGoOn = std::function<bool(qint64 read)>;
   // The file's lower-case hexadecimal MD5 equals `md5` exactly.
-  static bool CheckFile(QFile& file, const QString& md5);
-  static bool CheckFile(const QString& path, const QString& md5);
+  static bool CheckFile(QFile& file, const QString& md5, const CheckGoOn& goOn = {});
+  static bool CheckFile(const QString& path, const QString& md5, const CheckGoOn& goOn = {});
+  // Any thread: the checks of the running run end at their next piece (an
+  // abort, the manager's end); a large file's check would otherwise hold
+  // the task's thread for seconds. Until the next run starts.
+  void stopChecks() { m_ChecksStopped = true; }
+  // Tests: called in the task's thread before each piece of the task's
+  // checks with the file and the bytes read so far; set before a run.
+  void setCheckLook(std::function<void(const QString& path, qint64 read)> look) { m_CheckLook = std::move(look); }
 
  signals:
   void sigComplete(int error);
@@ -86,6 +100,11 @@ class CDownloaderTsk : public CTaskBase {
   virtual void onDataReceived(const unsigned char* data, unsigned int size);
   virtual void onDataReceptionCompleted() {}
   bool wasAborted() const { return m_Aborted; }
+  // CheckFile for a file of the running run, ended by stopChecks.
+  bool checkFile(const QString& path, const QString& md5);
+  bool checksStopped() const { return m_ChecksStopped; }
+  // A run begins: its checks go to their end.
+  void allowChecks() { m_ChecksStopped = false; }
 
  private:
   void releaseReply();
@@ -109,5 +128,7 @@ class CDownloaderTsk : public CTaskBase {
   bool m_ToFile = false;
   QString m_Md5;
   std::atomic<qint64> m_MaxBytes{0};
+  std::atomic<bool> m_ChecksStopped{false};
+  std::function<void(const QString&, qint64)> m_CheckLook;
   CTransferWatch m_Watch{this};
 };

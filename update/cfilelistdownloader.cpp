@@ -13,13 +13,6 @@
 #include "update/klx_md5.h"
 #include "update/cupdateurl.h"
 
-namespace {
-// A file not yet downloaded is the usual case, not worth a warning.
-bool Present(const QString& path, const QString& digest) {
-  return QFileInfo::exists(path) && CDownloaderTsk::CheckFile(path, digest);
-}
-}  // namespace
-
 CFileListDownloader::CFileListDownloader(const QString& listName, const QString& remotePath,
                                          const QString& finalFolder, const QString& tmpFolder,
                                          QNetworkAccessManager* nam, QObject* parent)
@@ -129,11 +122,16 @@ void CFileListDownloader::onFileDownloadComplete(int error) {
   downloadComplete(m_ListFile, Err_Failed, false);
 }
 
+bool CFileListDownloader::present(const QString& path, const QString& digest) {
+  // A file not yet downloaded is the usual case, not worth a warning.
+  return QFileInfo::exists(path) && checkFile(path, digest);
+}
+
 qint64 CFileListDownloader::takeStock() {
   qint64 missing = 0;
   for (CFileListItem* item = m_List ? m_List->First() : nullptr; item; item = m_List->Next()) {
-    item->installed = Present(m_FinalFolder + item->path, item->digest);
-    item->fetched = !item->installed && Present(m_TmpFolder + item->path, item->digest);
+    item->installed = present(m_FinalFolder + item->path, item->digest);
+    item->fetched = !item->installed && present(m_TmpFolder + item->path, item->digest);
     if (!item->installed && !item->fetched) missing = CFileList::AddSizes(missing, item->size);
   }
   return missing;
@@ -144,6 +142,14 @@ void CFileListDownloader::beginListDownload() {
   // asks for, or nothing of it is fetched: a card that fills on the way
   // holds a broken half of the update.
   const qint64 missing = takeStock();
+  // An abort (or the manager's end) ended the checks: nothing is fetched,
+  // and nothing moved (what is there is not known to be good).
+  if (checksStopped()) {
+    m_ListState = ls_Idle;
+    deleteFileListObj(m_List);
+    taskComplete(m_ListFile, Err_Aborted, false);
+    return;
+  }
   if (missing > 0 && !CTransferWatch::CardKeepsReserve(m_TmpFolder, missing)) {
     qWarning("no room on the card for the %lld bytes of the update", missing);
     downloadComplete(m_ListFile, Err_NotEnoughMemory, false);

@@ -49,6 +49,8 @@ class CFileListDownloader : public CUpdateDownloaderBase {
   // (by its digest), marks the ones found, and answers the listed bytes of
   // the files in neither.
   qint64 takeStock();
+  // The file is there and matches its digest (a check the run's abort ends).
+  bool present(const QString& path, const QString& digest);
 
   std::atomic<int> m_ListState{ls_Idle};
   QString m_ListName;

@@ -32,8 +32,12 @@ QString CUpdateDownloaderBase::source() const {
 void CUpdateDownloaderBase::Abort() {
   int running = st_Running;
   int waiting = 3;
-  if (m_State.compare_exchange_strong(running, st_Aborting) || m_State.compare_exchange_strong(waiting, st_Aborting))
+  if (m_State.compare_exchange_strong(running, st_Aborting) || m_State.compare_exchange_strong(waiting, st_Aborting)) {
+    // Heard at once: a check under way holds the task's thread, where the
+    // abort itself is served only after it.
+    stopChecks();
     emit sigAbort();
+  }
 }
 
 bool CUpdateDownloaderBase::downloadUpdate(QNetworkAccessManager* nam) {
@@ -42,6 +46,7 @@ bool CUpdateDownloaderBase::downloadUpdate(QNetworkAccessManager* nam) {
   if (before != st_Ready && before != st_Completed) return false;
   qCDebug(lcVornDebug, "CUpdateDownloaderBase::_downloadUpdate()...");
   m_State = st_Running;
+  allowChecks();
   if (!_downloadUpdate(nam)) {
     qCDebug(lcVornDebug, "CUpdateDownloaderBase::downloadUpdate(): _downloadUpdate == false");
     m_State = before;

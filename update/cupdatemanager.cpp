@@ -7,6 +7,8 @@
 
 #include <memory>
 #include <new>
+#include <system_error>
+#include <thread>
 #include <utility>
 
 #include "frame/klx_board.h"
@@ -25,6 +27,8 @@ const QString kSystemTmp = QStringLiteral("/Vorn/tmp/upd_sys");
 const QString kAppFinal = QStringLiteral("/Vorn/Update");
 const QString kAppTmp = QStringLiteral("/Vorn/tmp/upd_app");
 }  // namespace
+
+std::atomic<int> CUpdateManager::s_NetworkAccessEnding{0};
 
 CUpdateManager::CUpdateManager(QObject* parent) : QObject(parent) {}
 
@@ -162,15 +166,35 @@ bool CUpdateManager::free(unsigned long ms) {
     }
   }
   QList<QObject*> tasks;
+  QObject* nam = nullptr;
   {
     QMutexLocker lock(&m_Lock);
     tasks = takeTasks();
+    // The tasks' replies went with the thread's end.
+    nam = tasks.takeLast();
   }
   // Out of the lock: the GUI thread finds none of them any more.
   qDeleteAll(tasks);
+  endNetworkAccess(nam);
   delete m_Thread;
   m_Thread = nullptr;
   return true;
+}
+
+void CUpdateManager::endNetworkAccess(QObject* nam) {
+  if (!nam) return;
+  ++s_NetworkAccessEnding;
+  const auto end = [nam] {
+    delete nam;
+    --s_NetworkAccessEnding;
+  };
+  try {
+    std::thread(end).detach();
+  } catch (const std::system_error& e) {
+    // No thread to be had: the end here, which may take Qt's 5 s.
+    qWarning("the update manager's network access is ended in its caller: %s", e.what());
+    end();
+  }
 }
 
 bool CUpdateManager::startNextTask() {

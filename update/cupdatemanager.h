@@ -77,6 +77,9 @@ class CUpdateManager : public QObject {
   // A thread that free left running (or one never stopped): its tasks, and
   // what they read, are still in use.
   bool isRunning() const { return m_Thread && m_Thread->isRunning(); }
+  // How many network access managers of ended update managers are still
+  // ending, each in a thread of its own (tests).
+  static int networkAccessEnding() { return s_NetworkAccessEnding; }
   // Tests: the end's wait, and the clock free waits on (null: the system's).
   void setEndWait(unsigned long ms) { m_EndWaitMs = ms; }
   void setClock(KLX_Clock* clock) { m_End->clock = clock ? clock : &KLX_Clock::KLX_ClockSystem(); }
@@ -115,6 +118,11 @@ class CUpdateManager : public QObject {
   QList<QObject*> takeTasks();
   // Waits up to `ms` on the clock for the thread to finish; true when it did.
   bool waitForEnd(unsigned long ms);
+  // Deletes the network access in a thread of its own, which ends by
+  // itself: Qt's end of it waits up to 5 s for its own HTTP thread, which
+  // a download may hold, and the end of the manager has 3 s in all.
+  static void endNetworkAccess(QObject* nam);
+  static std::atomic<int> s_NetworkAccessEnding;
 
   QThread* m_Thread = nullptr;
   unsigned long m_EndWaitMs = kStopWaitMs;

@@ -657,6 +657,9 @@ int KLX_Update::ContinueDownload() {
       return m_Update.updateKind == kSelfRecord ? PostSelf() : int(KLX_Ok);
     case KLX_Error:
       m_State = KLX_UPDATE_STATE_IDLE;
+      // A file that does not match its list is told as the install's check
+      // tells it, before the pilot is asked anything.
+      if (m_HttpReq->KLX_Update_HttpReqCorrupt()) return Fail(kErrChecksum, kChecksum, VT::KLX_UPDATE_STATUS_MD5_ERROR);
       Status(m_HttpReq->KLX_Update_HttpReqCardFull() ? VT::KLX_UPDATE_STATUS_NO_FREE_SPACE
                                                      : VT::KLX_UPDATE_STATUS_NETWORK_ERROR);
       return KLX_Error;

@@ -58,12 +58,14 @@ int KLX_Update_HttpReq::KLX_Update_HttpReq_MakeNewRequest(const QUrl& url) {
     m_Url = url;
     if (url.fileName() == ListName()) {
       m_CardFull = false;
+      m_Corrupt = false;
       m_Failed = false;
       // An abort pressed since the task began is kept: the task's start
       // forgot those of earlier downloads.
       m_Downloaded = 0;
       m_Pending = QStringList{ListName()};
       m_Sizes.clear();
+      m_Digests.clear();
     }
   }
   if (m_NameMutex.tryLock()) {
@@ -206,13 +208,27 @@ void KLX_Update_HttpReq::KLX_Update_HttpReq_DownloadFinished() {
     ReleaseReply();
     return;
   }
-  qInfo("File %s successfully downloaded!\n", qUtf8Printable(m_File->fileName()));
-  ReleaseReply();
-  ++m_Downloaded;
   QString done;
   {
     QMutexLocker lock(&m_StateMutex);
-    if (!m_Pending.isEmpty()) done = m_Pending.takeFirst();
+    done = m_Pending.value(0);
+  }
+  // A body the server announced shorter than the file (or a file changed
+  // since its list was made) came whole as far as the transfer can tell:
+  // it is refused now, before the pilot is asked to install it.
+  if (!MatchesList(done, m_File->fileName())) {
+    m_Corrupt = true;
+    m_Failed = true;
+    DropTarget(true);
+    ReleaseReply();
+    return;
+  }
+  qInfo("File %s successfully downloaded!\n", qUtf8Printable(m_File->fileName()));
+  ReleaseReply();
+  ++m_Downloaded;
+  {
+    QMutexLocker lock(&m_StateMutex);
+    if (!m_Pending.isEmpty()) m_Pending.takeFirst();
   }
   m_File.reset();
   if (done == ListName() && !QueueListedFiles()) {
@@ -279,9 +295,33 @@ bool KLX_Update_HttpReq::QueueListedFiles() {
     m_CardFull = true;
     return false;
   }
+  QHash<QString, QString> digests;
+  for (int i = 0; i < list.KLX_MD5GetCount(); ++i) digests.insert(list.KLX_MD5GetFileName(i), list.KLX_MD5GetCheckSum(i));
   QMutexLocker lock(&m_StateMutex);
   m_Pending += missing;
   m_Sizes = sizes;
+  m_Digests = digests;
+  return true;
+}
+
+bool KLX_Update_HttpReq::MatchesList(const QString& name, const QString& path) {
+  qint64 size = 0;
+  QString digest;
+  {
+    QMutexLocker lock(&m_StateMutex);
+    size = m_Sizes.value(name);
+    digest = m_Digests.value(name);
+  }
+  const qint64 came = QFileInfo(path).size();
+  if (size > 0 && came != size) {
+    qWarning("%s came with %lld bytes, its list gives %lld: refused", qUtf8Printable(path), came, size);
+    return false;
+  }
+  QString got;
+  if (!digest.isEmpty() && (!KLX_MD5::KLX_MD5OfFile(path, &got) || got != digest)) {
+    qWarning("%s does not match its digest in the list: refused", qUtf8Printable(path));
+    return false;
+  }
   return true;
 }
 

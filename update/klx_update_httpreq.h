@@ -59,6 +59,10 @@ class KLX_Update_HttpReq : public QObject {
   int KLX_Update_HttpReqDownloadedCount() const { return m_Downloaded; }
   // The running or last package failed because the card had no room for it.
   bool KLX_Update_HttpReqCardFull() const { return m_CardFull; }
+  // The running or last package failed because a file that came whole did
+  // not match its list: shorter than the list's size for it, or another
+  // digest.
+  bool KLX_Update_HttpReqCorrupt() const { return m_Corrupt; }
   // The clock a stalled transfer is timed on, looked at every `checkMs`
   // (tests); from the next transfer on.
   void KLX_Update_HttpReqSetClock(KLX_Clock* clock, int checkMs = CTransferWatch::kCheckMs) {
@@ -88,10 +92,14 @@ class KLX_Update_HttpReq : public QObject {
   void ReleaseReply();
   // How long the body of a file of the package may be.
   qint64 BytesMax(const QString& name) const;
+  // The file of the package `name`, come whole to `path`, is the one its
+  // list names: the list's size (when it gives one) and its digest.
+  bool MatchesList(const QString& name, const QString& path);
 
   std::atomic<bool> m_Failed{false};
   // Set before m_Failed, so that a failure seen is told rightly.
   std::atomic<bool> m_CardFull{false};
+  std::atomic<bool> m_Corrupt{false};
   std::atomic<bool> m_Busy{false};
   QNetworkReply* m_Reply = nullptr;
   QNetworkAccessManager* m_Manager = nullptr;
@@ -103,8 +111,9 @@ class KLX_Update_HttpReq : public QObject {
   // Guarded by m_NameMutex, which is only ever tried.
   QString m_CurrentName;
   QStringList m_Pending;
-  // The sizes the list gives for its files.
+  // The sizes and digests the list gives for its files.
   QHash<QString, qint64> m_Sizes;
+  QHash<QString, QString> m_Digests;
   KLX_FileNameHandler m_Names;
   QMutex m_NameMutex;
   std::atomic<int> m_Downloaded{0};

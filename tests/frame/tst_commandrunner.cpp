@@ -197,6 +197,47 @@ class TestCommandRunner : public QObject {
     for (const QByteArray& pid : Read(pids).split(' ')) QTRY_VERIFY(Gone(pid.trimmed().toLongLong()));
   }
 
+  // A stopped run answers -1 and leaves nothing running: a program (and
+  // what it started) that ignores SIGTERM is killed once the stop's grace
+  // is over, long before its time limit. Before, it ran on until that
+  // limit, and past the end of the program that stopped it.
+  void aStoppedRunEndsWithWhatItStarted_data() {
+    QTest::addColumn<QByteArray>("trap");
+    QTest::newRow("ends at SIGTERM") << QByteArray();
+    QTest::newRow("ignores SIGTERM") << QByteArray("trap '' TERM\n");
+  }
+  void aStoppedRunEndsWithWhatItStarted() {
+    QFETCH(QByteArray, trap);
+    const QString script = m_Root->Path() + "/wait.sh";
+    const QString pids = m_Root->Path() + "/pids";
+    QVERIFY(Write(script, trap + "sleep 600 &\necho \"$$ $!\" > \"$1.part\"\nmv \"$1.part\" \"$1\"\nwait\n"));
+    if (!trap.isEmpty())
+      QTest::ignoreMessage(QtWarningMsg,
+                           qPrintable(QStringLiteral("sh did not end within %1 ms of its stop: killed")
+                                          .arg(KLX_Platform::kStopGraceMs)));
+    KLX_Platform::KLX_StoppableRun run;
+    std::atomic<int> answer{1};
+    std::atomic<bool> ended{false};
+    std::thread worker([&] {
+      answer = run.Run("sh", {script, pids}, {}, nullptr, kVornHangMs);
+      ended = true;
+    });
+    const bool up = QTest::qWaitFor([&] { return QFileInfo::exists(pids); }, kVornHangMs);
+    const QList<QByteArray> started = Read(pids).split(' ');
+    run.Stop();
+    const bool stopped = QTest::qWaitFor([&] { return ended.load(); }, kVornHangMs);
+    // A run that did not stop is ended here, so that the case fails and
+    // nothing of it is left.
+    const int shell = started.first().trimmed().toInt();
+    if (!stopped && shell > 0) ::kill(-shell, SIGKILL);
+    worker.join();
+    QVERIFY(up);
+    QVERIFY(stopped);
+    QCOMPARE(answer.load(), -1);
+    QCOMPARE(started.size(), 2);
+    for (const QByteArray& pid : started) QTRY_VERIFY(Gone(pid.trimmed().toLongLong()));
+  }
+
   // Whatever way a program starts, it gets the standard three descriptors
   // and none of the program's others, also one opened without
   // close-on-exec. `ls` lists its own: those three and the folder it reads.

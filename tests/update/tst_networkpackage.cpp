@@ -135,6 +135,16 @@ class NetworkPackageTest : public QObject {
     QTest::newRow("a body beyond the listed size")
         << QStringList{"endless /software/KL_Vorn/KLX32LinuxApp"} << QByteArray()
         << first + QStringList{"KLX32LinuxApp 200 endless"} << "KLX32LinuxApp";
+    // Whole as far as the transfer can tell, yet not the file the list
+    // names.
+    QTest::newRow("the server announces 1000 bytes less than the program")
+        << QStringList{"short /software/KL_Vorn/KLX32LinuxApp 1000"} << QByteArray()
+        << first + QStringList{"KLX32LinuxApp 200 short"} << "KLX32LinuxApp";
+    const CSimAppPackage p = Package();
+    QByteArray otherDigest = p.ServerFiles().constLast().bytes;
+    otherDigest.replace(CSimUpdateServer::Md5Hex(p.program), QByteArray(32, 'f'));
+    QTest::newRow("the program is not the one its digest names")
+        << QStringList() << otherDigest << first + QStringList{"KLX32LinuxApp 200"} << "KLX32LinuxApp";
   }
   void failedDownloadsResume() {
     QFETCH(QStringList, faults);

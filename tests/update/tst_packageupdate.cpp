@@ -902,6 +902,11 @@ class PackageUpdateTest : public QObject {
                                        << 0 << int(KLX_Error) << QList<int>{23, 24} << QList<unsigned>();
     QTest::newRow("a card without room for the package")
         << QStringList() << qint64(100) << "" << 0 << int(KLX_Error) << QList<int>{23, 21} << QList<unsigned>();
+    // Whole by the length the server announced, yet shorter than its list
+    // says: refused as the install's check refuses it, before the question.
+    QTest::newRow("the server announces the program 10 bytes short")
+        << QStringList{"short /software/KL_Vorn/KLX32LinuxApp 10"} << qint64(0) << "" << 0 << int(KLX_Error)
+        << QList<int>{23, 8} << QList<unsigned>{0x2361E};
     QTest::newRow("the user aborts") << QStringList{"slow /software/KL_Vorn/KLX32LinuxApp 20"} << qint64(0) << "on the way"
                                      << 0 << int(KLX_Error) << QList<int>{23, 24} << QList<unsigned>();
     // Pressed as soon as the screen shows the download, before its first

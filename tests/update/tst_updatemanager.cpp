@@ -6,7 +6,11 @@
 
 #include <optional>
 
+#include <semaphore.h>
+#include <signal.h>
 #include <sys/resource.h>
+#include <sys/syscall.h>
+#include <unistd.h>
 
 #include "card_reserve.h"
 #include "held_download.h"
@@ -114,6 +118,66 @@ class BusyAtTheEnd : public KLX_FileCalls {
   std::atomic<bool> m_Writing{false};
 };
 
+// Holds threads of the process where they are, whatever they do, until
+// released: each is sent a signal whose handler waits.
+class ThreadHold {
+ public:
+  // Qt's own thread of a network access manager, "QNetworkAccessManager
+  // thread", of which the system keeps 15 characters.
+  static constexpr const char* kNetworkThread = "QNetworkAccessM";
+  // What Qt 5's end of a network access manager waits at most for it.
+  static constexpr qint64 kQtWaitMs = 5000;
+
+  ThreadHold() {
+    sem_init(&s_Release, 0, 0);
+    struct sigaction hold {};
+    hold.sa_handler = &ThreadHold::Wait;
+    sigemptyset(&hold.sa_mask);
+    sigaction(SIGUSR2, &hold, &m_Before);
+  }
+  ~ThreadHold() {
+    Release();
+    (void)QTest::qWaitFor([] { return s_Held.load() == 0; }, kOnlyAHangMs);
+    sigaction(SIGUSR2, &m_Before, nullptr);
+    sem_destroy(&s_Release);
+  }
+  ThreadHold(const ThreadHold&) = delete;
+  ThreadHold& operator=(const ThreadHold&) = delete;
+
+  // The process's threads named `name` now, by their ids.
+  static QSet<int> Named(const QByteArray& name) {
+    QSet<int> found;
+    for (const QString& tid : QDir("/proc/self/task").entryList(QDir::Dirs | QDir::NoDotAndDotDot))
+      if (ReadFile("/proc/self/task/" + tid + "/comm").trimmed() == name) found.insert(tid.toInt());
+    return found;
+  }
+  // True once all of `threads` (some) wait in the hold.
+  bool Hold(const QSet<int>& threads) {
+    for (const int tid : threads)
+      if (::syscall(SYS_tgkill, ::getpid(), tid, SIGUSR2) == 0) ++m_Sent;
+    return !threads.isEmpty() && QTest::qWaitFor([&] { return s_Held.load() == m_Sent; }, kOnlyAHangMs);
+  }
+  int Held() const { return s_Held; }
+  void Release() {
+    for (; m_Sent > 0; --m_Sent) sem_post(&s_Release);
+  }
+
+ private:
+  static void Wait(int) {
+    const int saved = errno;
+    ++s_Held;
+    while (sem_wait(&s_Release) != 0 && errno == EINTR) {
+    }
+    --s_Held;
+    errno = saved;
+  }
+
+  inline static sem_t s_Release;
+  inline static std::atomic<int> s_Held{0};
+  struct sigaction m_Before {};
+  int m_Sent = 0;
+};
+
 struct ManagerRig {
   VornFixture fx;
   UpdateServerRig server{fx.root.Path()};
@@ -127,7 +191,11 @@ struct ManagerRig {
   ManagerRig() {
     fx.errors.Expect({0x33620, 0x53617, 0x2361C, 0x2361E, 0x33901, 0x33902});
   }
-  ~ManagerRig() { manager.free(kOnlyAHangMs); }
+  ~ManagerRig() {
+    manager.free(kOnlyAHangMs);
+    // Its network access ends in a thread of its own.
+    (void)QTest::qWaitFor([] { return CUpdateManager::networkAccessEnding() == 0; }, kOnlyAHangMs);
+  }
   bool Start() {
     return fx.Up() == KLX_Ok && server.Start() && server.Put(package) && manager.Init(&fx.db);
   }
@@ -1025,6 +1093,62 @@ class UpdateManagerTest : public QObject {
     QVERIFY(rig.manager.free(kOnlyAHangMs));
     QCOMPARE(lines.TerminalWithAny({"Timers cannot be stopped"}), QStringList());
     QCOMPARE(QDir(tmp).entryList(QDir::Files | QDir::Hidden), QStringList({"KLX32MD5fold.txt", "Update.xml"}));
+  }
+
+  // The end of the manager waits for nothing that may hold a download: not
+  // for the network access manager's own thread, which Qt's end of it
+  // waits up to 5 s for (the network access ends in a thread of its own,
+  // once that thread lets it), nor for the check of a file of some MiB
+  // that came whole just before (the check ends at its next piece). The
+  // file not whole or not checked goes like a part. Before, the end took
+  // its 3 s and Qt's 5 s more, or the whole check, which left the file
+  // behind.
+  void theEndWaitsForNothingADownloadHolds_data() {
+    QTest::addColumn<QString>("held");
+    QTest::newRow("the network access manager's thread") << "network";
+    QTest::newRow("the check of the program") << "check";
+  }
+  void theEndWaitsForNothingADownloadHolds() {
+    QFETCH(QString, held);
+    const bool check = held == "check";
+    KLX_ManualClock endClock;
+    ManagerRig rig;
+    ThreadHold hold;
+    // A few pieces of a check; with the network held, long in coming.
+    rig.package.program = QByteArray(int(3 * CDownloaderTsk::kCheckPieceBytes + 4096), 'p');
+    if (check) rig.manager.setClock(&endClock);
+    QVERIFY(rig.Start());
+    const QString tmp = rig.Path("/Vorn/tmp/upd_app/");
+    std::atomic<int> pieces{0};
+    rig.manager.task(CUpdateManager::Slot_Application)->setCheckLook([&](const QString& path, qint64) {
+      // The first piece waits until the end waits for the thread.
+      if (path == tmp + "KLX32LinuxApp" && pieces++ == 0) (void)endClock.KLX_ManualClockAwaitWaiters(1, kOnlyAHangMs);
+    });
+    const QSet<int> before = ThreadHold::Named(ThreadHold::kNetworkThread);
+    if (!check) rig.server.SetFaults({"slow /software/KL_Vorn/KLX32LinuxApp 20"});
+    QVERIFY(rig.manager.beginAppUpdate());
+    if (check) {
+      QVERIFY(QTest::qWaitFor([&] { return pieces.load() > 0; }, kOnlyAHangMs));
+    } else {
+      QVERIFY(QTest::qWaitFor([&] { return QFileInfo(tmp + "KLX32LinuxApp").size() > 0; }, kOnlyAHangMs));
+      QVERIFY(hold.Hold(ThreadHold::Named(ThreadHold::kNetworkThread) - before));
+    }
+    QElapsedTimer took;
+    took.start();
+    QVERIFY(rig.manager.free(CUpdateManager::kStopWaitMs));
+    const qint64 ms = took.elapsed();
+    if (check) {
+      QCOMPARE(pieces.load(), 1);
+    } else {
+      QVERIFY2(ms < ThreadHold::kQtWaitMs, qPrintable(QString::number(ms)));
+      // Its end waits for the thread, which is held still.
+      QCOMPARE(hold.Held(), 1);
+      QCOMPARE(CUpdateManager::networkAccessEnding(), 1);
+      hold.Release();
+      QVERIFY(QTest::qWaitFor([] { return CUpdateManager::networkAccessEnding() == 0; }, kOnlyAHangMs));
+    }
+    QCOMPARE(QDir(tmp).entryList(QDir::Files | QDir::Hidden), QStringList({"KLX32MD5fold.txt", "Update.xml"}));
+    QCOMPARE(QDir(rig.Path("/Vorn/Update")).entryList(QDir::Files), QStringList());
   }
 
   // The server's stand-in starts however slowly the machine lets it: found
