@@ -35,8 +35,8 @@ $root/run/sdcard-size): bytes, or with MB / GB as cards are sold (--card-size 25
 small) or MiB / GiB, at most $card_most bytes.
 On the way up the program says, in this order:
     ->   Found board: $found
-  Error handler stopped or not started!     (the error log's own writer starts first;
-          Err: 0x32204 - Errors log file writer is processing...    this is expected)
+          Err: 0x32204 - Errors log file writer is processing...    (the error log's own writer
+                                             tells of its start before the log runs: expected)
     ->   splash on screen                      (the splash window is drawn)
   ERR_INFO: starting version ...             (ERR_INFO lines also go to the error log)
     ->   OSTREL VORN IS UP AND STARTING...     (the main window replaces the splash)
@@ -48,15 +48,18 @@ On the way up the program says, in this order:
     ->   start-up phase: system up
   Between them "vorn: task ended: <n> result=0" (a step of the start-up chain done, 0 is success)
   and " PARAMS LOADING FOR BOARD: <n>" (the mixing engine set up for the board: 1 Vorn, 2 Fenk).
-  On the way down (q, h, Ctrl-C) "umount2 /media/usb<n> error!" for each USB port without a
-  stick (nothing to unmount there), then "Good bye!". A start that fails ends the program with a
-  status other than 0, and the run says so.
+  On the way down (q, h, Ctrl-C) the last saves, "SYSTEM GOES DOWN HERE!", "umount2 /media/usb<n> ok"
+  for each USB stick plugged in, then "Good bye!". A start that fails ends the program with a
+  status other than 0, and the run says so. Lines for the program's developers (the threads as
+  they start and end, the model report at each unlock, ...) show with
+  QT_LOGGING_RULES="vorn.developer=true" ./run.sh.
 Every part of the transmitter at work (the Demo plane on the card sets them up):
   Telemetry   the home screen's first page: the vario's climb (right stick up/down: keys i / k),
               the battery's voltage (sinking from 12.60 V) and the flight timer; every value is
               logged in $root/Vorn/Log/<date>/Demo_..._Tele.log. Sensor menus: main menu, Receivers.
-  Timer       switch SW-A up runs the timer "Flight", down stops it: in the controls window,
-              or keys ] (ten times, to SW-A) and then + / - in this terminal.
+  Timer       switch SW-A up runs the timer "Flight", down stops it: in the controls window, or
+              in this terminal keys ] (ten times, to SW-A), then + twice to run it and - twice to
+              stop it: SW-A has three positions and starts down, and its middle changes nothing.
   Alarm       the right stick above half way up (key i six times): the vario's climb passes its
               red limit of 5.0 m/s, the alarm sounds and "Climbing too fast" is spoken (without a
               sound card: $root/run/sound/vorn_default.raw and ch1.raw, the words in speech.txt).

@@ -1,4 +1,5 @@
 #include "app/klx_unmount.h"
+#include "frame/klx_debuglog.h"
 
 #include "platform/klx_commandrunner.h"
 #include "platform/klx_platform.h"
@@ -31,6 +32,9 @@ void KLX_UnmountAll() {
     if (KLX_Platform::Umount2(QString::fromLatin1(point), MNT_FORCE) == 0) {
       qInfo("umount2 %s ok", point.constData());
       QThread::usleep(kSettleMicroseconds);
+    } else if (errno == EINVAL) {
+      // A port without a stick: nothing was mounted there.
+      qCDebug(lcVornDebug, "umount2 %s: nothing mounted", point.constData());
     } else {
       qInfo("umount2 %s error!", point.constData());
     }

@@ -91,7 +91,9 @@ CAplayFifo::CAplayFifo(const QString& fifoName, const QString& device, unsigned 
     : m_FifoName(KLX_FileNameHandler::KLX_FileNameHandlerMapPath(fifoName)),
       m_Launcher(launcher ? std::move(launcher) : Launcher(exec)),
       m_Clock(clock ? clock : &KLX_Clock::KLX_ClockSystem()) {
-  const QString player = QStringLiteral("aplay -D %1 -t raw -f S16_LE -r %2").arg(device).arg(rate);
+  // Quiet: the player's banner ("Playing raw data ...") is no line for the
+  // pilot's terminal; its errors are still printed there.
+  const QString player = QStringLiteral("aplay -q -D %1 -t raw -f S16_LE -r %2").arg(device).arg(rate);
   m_CommandLine = QStringLiteral("%1 %2  & echo $!").arg(player, ShellWord(m_FifoName));
 }
 

@@ -71,7 +71,7 @@ int KLX_AudioHandler::KLX_AudioHandlerInitialize(KLX_DataBaseManager* db) {
     const QByteArray voices = QFile::encodeName(m_Names.KLX_FileNameHandlerGetVornSoundVoiceFolderPath());
     const int started = KLX_TTS::Start(speech, voices.constData(), m_SpeechEngine);
     if (started == 0)
-      qDebug("  ->   TTS started successfully!");
+      qCDebug(lcVornDebug, "  ->   TTS started successfully!");
     else
       qDebug("  ->   TTS start error: %d", started);
   }

@@ -423,7 +423,7 @@ void KLX_AudioHandler::run() {
   sigemptyset(&brokenPipe);
   sigaddset(&brokenPipe, SIGPIPE);
   pthread_sigmask(SIG_BLOCK, &brokenPipe, nullptr);
-  qDebug("  ->   starting KLX_AudioHandler thread");
+  qCDebug(lcVornDebug, "  ->   starting KLX_AudioHandler thread");
   if (!m_Buzzer.Init("vario", 48000, 2, 3)) qWarning("  ->   KLX_AudioHandler: Buzzer not started!");
   KLX_ThreadControl::Entered();
   while (true) {
@@ -460,7 +460,7 @@ void KLX_AudioHandler::run() {
   Log("exit");
   m_Buzzer.Deinit();
   m_Running = false;
-  qDebug("  ->   exit KLX_AudioHandler thread");
+  qCDebug(lcVornDebug, "  ->   exit KLX_AudioHandler thread");
 }
 
 void KLX_AudioHandler::KLX_AudioHandlerAlarmBeep(uint16_t tone, uint16_t length, bool isTimerAlarm, bool priority) {

@@ -39,7 +39,7 @@ KLX_TTS::~KLX_TTS() {
   m_VoiceCount = 0;
   m_CurrentVoice = -1;
   m_RequestedVoice = -2;
-  qDebug("  ->   TTS is destroyed");
+  qCDebug(lcVornDebug, "  ->   TTS is destroyed");
   if (m_Pipe) m_Pipe->Close();
 }
 
@@ -102,7 +102,7 @@ void KLX_TTS::AllowRestart() {
 void KLX_TTS::run() {
   m_Ready = false;
   m_Status = TTS_Ok;
-  qDebug("  ->   TTS thread started");
+  qCDebug(lcVornDebug, "  ->   TTS thread started");
   QMutexLocker request(&m_RequestMutex);
   if (!m_Context) {
     FreeVoices();
@@ -115,7 +115,7 @@ void KLX_TTS::run() {
       m_Status = TTS_ContextFailed;
       ok = false;
     } else {
-      qDebug("  ->   TTS connected\n");
+      qCDebug(lcVornDebug, "  ->   TTS connected");
     }
     m_Running = ok && m_Running;
   }
@@ -216,7 +216,7 @@ void KLX_TTS::Exit() {
   }
   FreeVoices();
   m_Ready = false;
-  std::fputs("  ->   exit TTS thread.\n", stderr);
+  qCDebug(lcVornDebug, "  ->   exit TTS thread.");
   Log("exit");
 }
 

@@ -1,4 +1,5 @@
 #include "frame/klx_batteryhandler.h"
+#include "frame/klx_debuglog.h"
 
 #include "frame/klx_board.h"
 #include "frame/klx_databasevalues.h"
@@ -127,7 +128,7 @@ void KLX_BatteryHandler::run() {
     KLXErrorHandler.RegisterError(kErrNotInitialized, QStringLiteral("did not call KLX_BatteryHandlerInitialize()"));
     return;
   }
-  qInfo("  ->   starting KLX_BatteryHandler thread");
+  qCDebug(lcVornDebug, "  ->   starting KLX_BatteryHandler thread");
   KLX_ThreadControl::Entered();
   QMutexLocker lock(&m_Mutex);
   while (m_Running) {
@@ -143,7 +144,7 @@ void KLX_BatteryHandler::run() {
     lock.relock();
   }
   Log("exit");
-  qInfo("  ->   exit KLX_BatteryHandler thread");
+  qCDebug(lcVornDebug, "  ->   exit KLX_BatteryHandler thread");
 }
 
 void KLX_BatteryHandler::Cycle() {

@@ -7,7 +7,10 @@
 // as they go, the sensors as they are described, the update downloads'
 // selections and runs, a package script that is not there or run, the
 // worker threads made and gone, the WLAN interface brought up or down, the
-// speech pipe closed, the switch-off's stop. They belong to the category
+// speech pipe closed, the switch-off's stop, the model report at each
+// unlock, the speech engine's start, the model load's time stamps, the
+// telemetry data cleared, the error handler's note on an error it cannot
+// log yet, a USB port with nothing to unmount. They belong to the category
 // "vorn.developer", off unless switched on
 // (QT_LOGGING_RULES="vorn.developer=true").
 #include <QLoggingCategory>

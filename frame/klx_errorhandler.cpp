@@ -1,4 +1,5 @@
 #include "frame/klx_errorhandler.h"
+#include "frame/klx_debuglog.h"
 
 #include "frame/klx_databasevalues.h"
 
@@ -63,7 +64,7 @@ void KLX_ErrorHandler::RegisterError(unsigned code, QString text) {
       m_Date = m_Now.date();
       m_Time = m_Now.time();
       if (!m_Started) {
-        qDebug("Error handler stopped or not started!");
+        qCDebug(lcVornDebug, "Error handler stopped or not started!");
         qDebug("\tErr: 0x%x - %s", code, text.toLatin1().constData());
       } else {
         m_Writer.KLX_FileWriter_isNewFilePart();

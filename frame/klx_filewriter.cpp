@@ -1,4 +1,5 @@
 #include "frame/klx_filewriter.h"
+#include "frame/klx_debuglog.h"
 
 #include "frame/klx_databasevalues.h"
 #include "frame/klx_errorhandler.h"
@@ -362,7 +363,7 @@ int KLX_FileWriter::KLX_FileWriterWritetoFile(const char* data, int length, bool
 }
 
 void KLX_FileWriter::run() {
-  qDebug("  ->   starting KLX_FileWriter thread: %s", m_Label);
+  qCDebug(lcVornDebug, "  ->   starting KLX_FileWriter thread: %s", m_Label);
   KLX_ThreadControl::Entered();
   QMutexLocker lock(&m_Mutex);
   while (m_Running) {
@@ -395,7 +396,7 @@ void KLX_FileWriter::run() {
   }
   lock.unlock();
   Log("exit");
-  qDebug("  ->   exit KLX_FileWriter thread: %s", m_Label);
+  qCDebug(lcVornDebug, "  ->   exit KLX_FileWriter thread: %s", m_Label);
 }
 
 bool KLX_FileWriter::SyncFile(const QString& name, bool entry, const QString& dateFolder) {

@@ -97,7 +97,7 @@ void KLX_OnOffHandler::GoDown() {
 void KLX_OnOffHandler::run() {
   // Stopped before it ran (it started late): the stop holds.
   if (!m_Running || !m_Initialized) return;
-  qInfo("  ->   starting KLX_OnOffHandler thread");
+  qCDebug(lcVornDebug, "  ->   starting KLX_OnOffHandler thread");
   KLX_ThreadControl::Entered();
   int state = StateIdle;
   int counter = 0;
@@ -187,5 +187,5 @@ void KLX_OnOffHandler::run() {
     if (!m_Running) break;
   }
   Log("exit");
-  qInfo("  ->   exit KLX_OnOffHandler thread");
+  qCDebug(lcVornDebug, "  ->   exit KLX_OnOffHandler thread");
 }

@@ -117,7 +117,7 @@ void KLX_BackboneReceiver::run() {
     KLXErrorHandler.RegisterError(kReceiverInit, "run(): did not call KLX_BackboneReceiverInitialize()");
     return;
   }
-  qDebug("  ->   starting KLX_BackboneReceiver thread");
+  qCDebug(lcVornDebug, "  ->   starting KLX_BackboneReceiver thread");
   KLX_ThreadControl::Entered();
   while (m_Running) {
     if (!KLX_Platform::CanWaitReadable(socket, kReadWaitMs)) continue;
@@ -139,5 +139,5 @@ void KLX_BackboneReceiver::run() {
     }
     ++m_FramesRead;
   }
-  qDebug("  ->   exit KLX_BackboneReceiver thread");
+  qCDebug(lcVornDebug, "  ->   exit KLX_BackboneReceiver thread");
 }

@@ -1,4 +1,5 @@
 #include "link/klx_backbonesender.h"
+#include "frame/klx_debuglog.h"
 
 #include "frame/klx_databasevalues.h"
 #include "frame/klx_errorhandler.h"
@@ -88,7 +89,7 @@ void KLX_BackboneSender::run() {
     KLXErrorHandler.RegisterError(kSenderInit, "run(): did not call KLX_BackboneSenderInitialize()");
     return;
   }
-  qDebug("  ->   starting KLX_BackboneSender thread");
+  qCDebug(lcVornDebug, "  ->   starting KLX_BackboneSender thread");
   KLX_ThreadControl::Entered();
   KLX_CanFrame frame;
   while (m_Running) {
@@ -110,5 +111,5 @@ void KLX_BackboneSender::run() {
       }
     }
   }
-  qDebug("  ->   exit KLX_BackboneSender thread");
+  qCDebug(lcVornDebug, "  ->   exit KLX_BackboneSender thread");
 }

@@ -1,4 +1,5 @@
 #include "link/klx_protocol.h"
+#include "frame/klx_debuglog.h"
 
 #include "frame/klx_databasevalues.h"
 #include "frame/klx_errorhandler.h"
@@ -119,7 +120,7 @@ int KLX_Protocol::KLX_ProtocolClose() {
   if (m_Sender.isRunning()) m_Sender.KLX_BackboneSenderStop();
   m_Receiver.KLX_BackboneReceiverClose();
   m_Sender.KLX_BackboneSenderClose();
-  qDebug("  ->   close socket(s)");
+  qCDebug(lcVornDebug, "  ->   close socket(s)");
   return KLX_Ok;
 }
 

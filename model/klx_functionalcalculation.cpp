@@ -1,4 +1,5 @@
 #include "model/klx_functionalcalculation.h"
+#include "frame/klx_debuglog.h"
 
 #include <QDebug>
 
@@ -100,11 +101,11 @@ int KLX_FunctionalCalculation::KLX_FunctionalCalculationStart() {
 }
 
 int KLX_FunctionalCalculation::KLX_FunctionalCalculationStop() {
-  qDebug() << "  ->   FunctionalCalculation stop...";
+  qCDebug(lcVornDebug) << "  ->   FunctionalCalculation stop...";
   KLX_BaseClassThreadStopProcessing();
   KLX_ThreadControl::Stop(this, *m_WaitClock.load(), &m_Mutex, &m_Wait, &m_Running);
   if (m_Db) m_Db->KLX_DataBaseManagerVarioStopBeep();
-  qDebug() << "  ->   FunctionalCalculation stopped";
+  qCDebug(lcVornDebug) << "  ->   FunctionalCalculation stopped";
   return 0;
 }
 
@@ -244,7 +245,7 @@ void KLX_FunctionalCalculation::check_fm() {
 // ---- The loop ----------------------------------------------------------------------
 
 void KLX_FunctionalCalculation::run() {
-  qDebug() << "  ->   starting FunctionalCalculation thread";
+  qCDebug(lcVornDebug) << "  ->   starting FunctionalCalculation thread";
   if (!m_Initialized) {
     KLXErrorHandler.RegisterError(kErrNotInitialized, QStringLiteral("did not call KLX_FunctionalCalculationStart()"));
     return;
@@ -268,7 +269,7 @@ void KLX_FunctionalCalculation::run() {
     KLX_FunctionalCalculationPass();
   }
   Log("exit");
-  qDebug() << "  ->   exit FunctionalCalculation thread";
+  qCDebug(lcVornDebug) << "  ->   exit FunctionalCalculation thread";
 }
 
 void KLX_FunctionalCalculation::KLX_FunctionalCalculationPass() {

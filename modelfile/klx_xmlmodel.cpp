@@ -1187,8 +1187,11 @@ void KLX_XMLModel::iconEvent(int icon, int) {
   if (icon == EventLock) PrintModelReport();
 }
 
+// A developer's check of the model's curve references: nothing a pilot at
+// the terminal reads, so it is neither worked out nor printed unless the
+// developers' lines are switched on.
 void KLX_XMLModel::PrintModelReport() {
-  if (!m_Db) return;
+  if (!m_Db || !lcVornDebug().isDebugEnabled()) return;
   KLX_DataBaseManager* db = m_Db;
   const int fms = db->KLX_DataBaseManagerGetMaxFlightmodes();
   const int curves = db->KLX_DataBaseManagerGetMaxCurves();
@@ -1200,17 +1203,17 @@ void KLX_XMLModel::PrintModelReport() {
     ++errors;
     return QString::number(curve) + QStringLiteral("(wrong!)");
   };
-  qDebug("------ model report begin ------");
-  qDebug("Name: %s", qPrintable(db->KLX_DataBaseManagerVornPropertiesGetSet_ModelName(QString(), AtomicDirGet)));
+  qCDebug(lcVornDebug, "------ model report begin ------");
+  qCDebug(lcVornDebug, "Name: %s", qPrintable(db->KLX_DataBaseManagerVornPropertiesGetSet_ModelName(QString(), AtomicDirGet)));
 
-  qDebug("--- flight modes");
+  qCDebug(lcVornDebug, "--- flight modes");
   QStringList marked;
   for (int fm = 0; fm < KL_MAX_FLIGHTMODES; ++fm) {
     if (db->KLX_DataBaseManagerFlightmodeGetSet_IsUsed(fm, 0, AtomicDirGet) != 1) continue;
     marked << (fm < fms ? QString::number(fm) : QString::number(fm) + QStringLiteral("(wrong!)"));
     errors += fm < fms ? 0 : 1;
   }
-  qDebug("in use: %s (%d)", qPrintable(marked.join(QLatin1Char(' '))), int(marked.size()));
+  qCDebug(lcVornDebug, "in use: %s (%d)", qPrintable(marked.join(QLatin1Char(' '))), int(marked.size()));
 
   // Functions and mixers: global curve and the flight modes with a setting of their own.
   const auto elements = [&](const char* kind, int count, auto used, auto global, auto own, auto setupCurve) {
@@ -1229,18 +1232,18 @@ void KLX_XMLModel::PrintModelReport() {
         line += QStringLiteral(", fm %1%2 curve %3").arg(fm).arg(fm < fms ? QString() : QStringLiteral("(wrong!)"))
                     .arg(curveText(setupCurve(n, fm)));
       }
-      qDebug("%s", qPrintable(line));
+      qCDebug(lcVornDebug, "%s", qPrintable(line));
     }
-    qDebug("%s in use: %d, single flight modes: %d", kind, listed, singles);
+    qCDebug(lcVornDebug, "%s in use: %d, single flight modes: %d", kind, listed, singles);
   };
-  qDebug("--- functions");
+  qCDebug(lcVornDebug, "--- functions");
   elements(
       "function", db->KLX_DataBaseManagerGetMaxFunctions(),
       [&](int n) { return db->KLX_DataBaseManagerFunctionGetSet_IsUsed(n, 0, AtomicDirGet); },
       [&](int n) { return db->KLX_DataBaseManagerFunctionGetSet_GlobalCurveIdx(n, 0, AtomicDirGet); },
       [&](int n, int fm) { return db->KLX_DataBaseManager_IsFunctionFlightModeDependent(n, fm); },
       [&](int n, int fm) { return db->KLX_DataBaseManagerFunctionGetSet_Setup_CurveIdx(n, fm, 0, AtomicDirGet); });
-  qDebug("--- mixers");
+  qCDebug(lcVornDebug, "--- mixers");
   elements(
       "mixer", db->KLX_DataBaseManagerGetMaxMixer(),
       [&](int n) { return db->KLX_DataBaseManagerMixerGetSet_IsUsed(n, 0, AtomicDirGet); },
@@ -1248,34 +1251,34 @@ void KLX_XMLModel::PrintModelReport() {
       [&](int n, int fm) { return db->KLX_DataBaseManager_IsMixerFlightModeDependent(n, fm); },
       [&](int n, int fm) { return db->KLX_DataBaseManagerMixerGetSet_Setup_CurveIdx(n, fm, 0, AtomicDirGet); });
 
-  qDebug("--- curves");
+  qCDebug(lcVornDebug, "--- curves");
   int usedCurves = 0;
   for (int c = 0; c < KL_MAX_CURVES; ++c) {
     const bool flagged = db->KLX_DataBaseManagerCurveGetSet_IsUsed(c, 0, AtomicDirGet) == 1;
     if (references[c]) {
       ++usedCurves;
-      qDebug("curve %d is used %d times", c, references[c]);
+      qCDebug(lcVornDebug, "curve %d is used %d times", c, references[c]);
     }
     if (references[c] && !flagged) {
       ++errors;
-      qDebug("used but not marked as in use: %d", c);
+      qCDebug(lcVornDebug, "used but not marked as in use: %d", c);
     } else if (!references[c] && flagged && c != 0) {
       ++errors;
-      qDebug("incorrectly marked as in use: %d", c);
+      qCDebug(lcVornDebug, "incorrectly marked as in use: %d", c);
     }
   }
   for (int c = curves; c < references.size(); ++c)
-    if (references[c]) qDebug("can not be used: %d", c);
-  qDebug("curves referenced: %d", usedCurves);
+    if (references[c]) qCDebug(lcVornDebug, "can not be used: %d", c);
+  qCDebug(lcVornDebug, "curves referenced: %d", usedCurves);
 
-  qDebug("--- trimmers");
+  qCDebug(lcVornDebug, "--- trimmers");
   int singleTrims = 0;
   for (int t = 0; t < db->KLX_DataBaseManagerGetMaxTrim(); ++t) {
     const int single = db->KLX_DataBaseManager_IsTrimFlightModeDependent(t);
     singleTrims += single == 1 ? 1 : 0;
-    qDebug("trimmer %d single FM: %d", t, single);
+    qCDebug(lcVornDebug, "trimmer %d single FM: %d", t, single);
   }
-  qDebug("trimmers with single flight modes: %d", singleTrims);
-  qDebug("errors count: %u", errors);
-  qDebug("------ model report end ------");
+  qCDebug(lcVornDebug, "trimmers with single flight modes: %d", singleTrims);
+  qCDebug(lcVornDebug, "errors count: %u", errors);
+  qCDebug(lcVornDebug, "------ model report end ------");
 }

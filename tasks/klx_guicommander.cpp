@@ -1,4 +1,5 @@
 #include "tasks/klx_guicommander.h"
+#include "frame/klx_debuglog.h"
 
 #include <QMutexLocker>
 
@@ -146,7 +147,7 @@ void KLX_GUICommander::run() {
     KLXErrorHandler.RegisterError(kErrNotInitialized, QStringLiteral("did not call KLX_GUICommanderInitialize()"));
     return;
   }
-  qInfo("  ->   starting KLX_GUICommander thread");
+  qCDebug(lcVornDebug, "  ->   starting KLX_GUICommander thread");
   KLX_ThreadControl::Entered();
   while (m_Running) {
     Log("pause");
@@ -160,7 +161,7 @@ void KLX_GUICommander::run() {
     }
   }
   Log("exit");
-  qInfo("  ->   exit KLX_GUICommander thread");
+  qCDebug(lcVornDebug, "  ->   exit KLX_GUICommander thread");
 }
 
 KLX_BaseClassGuiCommand* KLX_GUICommander::Command() const {

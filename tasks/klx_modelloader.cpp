@@ -1,4 +1,5 @@
 #include "tasks/klx_modelloader.h"
+#include "frame/klx_debuglog.h"
 
 #include <QDateTime>
 
@@ -189,7 +190,7 @@ int KLX_ModelLoader::KLX_VornBaseStartTask(Task_Data_T task) {
     m_Links.runtime->KLX_RuntimeDatabaseManagerStopProcessing();
     m_State = KLX_MODELLOADER_START;
   }
-  qInfo("_______________________________ START LOADING MODEL: %s", qPrintable(Now()));
+  qCDebug(lcVornDebug, "_______________________________ START LOADING MODEL: %s", qPrintable(Now()));
   return EndAfterRead(KLX_ModelLoaderHandleProgress());
 }
 
@@ -825,7 +826,7 @@ int KLX_ModelLoader::KLX_MODELLOADER_END_RESP_Step() {
     KLXErrorHandler.RegisterError(kHintCrc, QStringLiteral("Model CRC on NORMAL start-up, linux side: 0x") +
                                                 Hex8(m_Links.db->KLX_DataBaseManagerCalculateModelCRC(false)));
     KLX_ModelLoader_Load_Final_Data(false);
-    qInfo("_______________________________ STOP LOADING MODEL: %s", qPrintable(Now()));
+    qCDebug(lcVornDebug, "_______________________________ STOP LOADING MODEL: %s", qPrintable(Now()));
     return KLX_Done;
   }
   SendStop();

@@ -1,4 +1,5 @@
 #include "tasks/klx_processvorn.h"
+#include "frame/klx_debuglog.h"
 
 #include <QCoreApplication>
 #include <QMutexLocker>
@@ -275,7 +276,7 @@ void KLX_ProcessVorn::run() {
     KLXErrorHandler.RegisterError(kErrNotInitialized, QStringLiteral("did not call KLX_ProcessVornInitialize()"));
     return;
   }
-  qInfo("  ->   starting KLX_ProcessVorn thread");
+  qCDebug(lcVornDebug, "  ->   starting KLX_ProcessVorn thread");
   KLX_ThreadControl::Entered();
   while (m_Running) {
     Log("pause");
@@ -293,7 +294,7 @@ void KLX_ProcessVorn::run() {
     if (!going) break;
   }
   Log("exit");
-  qInfo("  ->   exit KLX_ProcessVorn thread");
+  qCDebug(lcVornDebug, "  ->   exit KLX_ProcessVorn thread");
 }
 
 bool KLX_ProcessVorn::Pass() {

@@ -325,7 +325,7 @@ void KLX_GPSHandler::run() {
     m_Running = false;
     return;
   }
-  qInfo("  ->   starting KLX_GPSHandler thread");
+  qCDebug(lcVornDebug, "  ->   starting KLX_GPSHandler thread");
   qCDebug(lcVornDebug, "GPS config messages count: %d", KLX_GPSData::kMessages);
   KLX_GPSHandler_ResetReceiveData();
   KLX_ThreadControl::Entered();
@@ -346,5 +346,5 @@ void KLX_GPSHandler::run() {
       default: break;
     }
   }
-  qInfo("  ->   exit KLX_GPSHandler thread");
+  qCDebug(lcVornDebug, "  ->   exit KLX_GPSHandler thread");
 }

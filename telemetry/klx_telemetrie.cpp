@@ -1,4 +1,5 @@
 #include "telemetry/klx_telemetrie.h"
+#include "frame/klx_debuglog.h"
 
 #include <QtGlobal>
 
@@ -485,9 +486,9 @@ void KLX_Telemetrie::KLX_TelemetrieClearAllData(bool keepAliases) {
   NoteAll();
   m_Captured = 0;
   if (keepAliases) {
-    qInfo("  ->   Clear telemetry data, keeping aliases...");
+    qCDebug(lcVornDebug, "  ->   Clear telemetry data, keeping aliases...");
   } else {
-    qInfo("  ->   Clear all telemetry data...");
+    qCDebug(lcVornDebug, "  ->   Clear all telemetry data...");
     m_AutoRescanAllowed = true;
     m_AutoRescanFlags[0] = m_AutoRescanFlags[1] = 0;
   }

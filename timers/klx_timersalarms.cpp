@@ -1,4 +1,5 @@
 #include "timers/klx_timersalarms.h"
+#include "frame/klx_debuglog.h"
 
 #include <QDebug>
 #include <QMutexLocker>
@@ -80,7 +81,7 @@ void KLX_TimersAlarms::run() {
     KLXErrorHandler.RegisterError(kErrNotInitialized, QStringLiteral("did not call KLX_TimersAlarmsInitialize()"));
     return;
   }
-  qDebug("  ->   starting KLX_TimersAlarms thread");
+  qCDebug(lcVornDebug, "  ->   starting KLX_TimersAlarms thread");
   KLX_ThreadControl::Entered();
   QMutexLocker lock(&m_Mutex);
   while (m_Running) {
@@ -91,7 +92,7 @@ void KLX_TimersAlarms::run() {
     if (m_Running && KLX_BaseClassThreadIsProcessing()) Pass();
   }
   Log("exit");
-  qDebug("  ->   exit KLX_TimersAlarms thread");
+  qCDebug(lcVornDebug, "  ->   exit KLX_TimersAlarms thread");
 }
 
 void KLX_TimersAlarms::Pass() {

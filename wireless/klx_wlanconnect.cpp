@@ -155,7 +155,7 @@ void KLX_WlanConnect::run() {
     KLXErrorHandler.RegisterError(kErrRunWithoutInit, QStringLiteral("did not call KLX_WlanConnectInitialize ( )"));
     return;
   }
-  qDebug("  ->   starting KLX_WlanConnect thread");
+  qCDebug(lcVornDebug, "  ->   starting KLX_WlanConnect thread");
   KLX_ThreadControl::Entered();
   m_Mutex.lock();
   while (m_Running) {
@@ -164,7 +164,7 @@ void KLX_WlanConnect::run() {
     if (m_Running && KLX_BaseClassThreadIsProcessing()) Pass();
   }
   m_Mutex.unlock();
-  qDebug("  ->   exit KLX_WlanConnect thread");
+  qCDebug(lcVornDebug, "  ->   exit KLX_WlanConnect thread");
 }
 
 void KLX_WlanConnect::Pass() {

@@ -84,7 +84,7 @@ class TstSpeechThread : public QObject {
     const QByteArray bytes(reinterpret_cast<const char*>(burst.data()), int(burst.size() * 2));
     const QString pipe = KLX_FileNameHandler::KLX_FileNameHandlerMapPath("/tmp/tts_out");
     QTRY_COMPARE(rig.player.Captured(pipe), bytes);
-    QVERIFY(rig.player.Commands().value(0).startsWith("aplay -D ch1 -t raw -f S16_LE -r 22050 "));
+    QVERIFY(rig.player.Commands().value(0).startsWith("aplay -q -D ch1 -t raw -f S16_LE -r 22050 "));
   }
 
   void engineFailsAtStart_data() {

@@ -203,8 +203,8 @@ class TstTones : public QObject {
     rig.audio.PlayTrimClicks(1650, 80, 100, false);
     rig.audio.AlarmTimerPlayBeep(2000, 200, 100, false);
     QCOMPARE(rig.player.Commands(),
-             QStringList({"aplay -D ch3 -t raw -f S16_LE -r 48000 " + Rig::Trim() + "  & echo $!",
-                          "aplay -D ch2 -t raw -f S16_LE -r 48000 " + Rig::Beeps() + "  & echo $!"}));
+             QStringList({"aplay -q -D ch3 -t raw -f S16_LE -r 48000 " + Rig::Trim() + "  & echo $!",
+                          "aplay -q -D ch2 -t raw -f S16_LE -r 48000 " + Rig::Beeps() + "  & echo $!"}));
     struct stat made;
     QVERIFY(::stat(QFile::encodeName(Rig::Trim()).constData(), &made) == 0 && S_ISFIFO(made.st_mode));
     QTRY_COMPARE(rig.player.Captured(Rig::Trim()), Bytes(Plain(1050, 80, 100)) + Bytes(Plain(1650, 80, 100)));

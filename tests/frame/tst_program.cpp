@@ -41,8 +41,7 @@ class TestProgram : public QObject {
     QCOMPARE(run.process.exitCode(), 0);
     QCOMPARE(run.board.RecordedCommands(), SwitchOffCommands());
     QCOMPARE(run.board.PowerHoldValue(), QString("0"));
-    VerifyInOrder(run.output, {"SYSTEM GOES DOWN HERE!", "exit KLX_OnOffHandler thread", "umount2 /media/usb0 error!",
-                               "umount2 /media/usb1 ok", "umount -r of /Vorn ok",
+    VerifyInOrder(run.output, {"SYSTEM GOES DOWN HERE!", "umount2 /media/usb1 ok", "umount -r of /Vorn ok",
                                "umount -r of /app ok", "Good bye!"});
     // With fast start on (the larger board only) the transceiver controller
     // compared checksums and was told to power off with the model kept.
@@ -66,8 +65,13 @@ class TestProgram : public QObject {
     QVERIFY2(!run.output.contains("qrc:/"), qPrintable(run.output));
     QVERIFY2(!run.output.contains("QML"), qPrintable(run.output));
     // The developers' lines stay out of the terminal.
+    // Nor the threads as they come and go, the speech engine's start, the
+    // model load's timing, the error handler's note before its log runs, and
+    // the USB ports without a stick, which have nothing to unmount.
     for (const char* line :
-         {"opened succesfully", " TTS: ", ": set volume ", "GPS config messages count", "Stop Everything NOW!"})
+         {"opened succesfully", " TTS: ", ": set volume ", "GPS config messages count", "Stop Everything NOW!",
+          "starting KLX_ProcessVorn thread", "exit KLX_OnOffHandler thread", "exit TTS thread", "TTS connected",
+          "LOADING MODEL", "Clear all telemetry data", "close socket(s)", "Error handler stopped", "umount2 /media/usb0"})
       QVERIFY2(!run.output.contains(line), line);
   }
 

@@ -379,6 +379,24 @@ class TestRead : public QObject {
     QCOMPARE(SettingsFixture::Read(ModelFileFixture::Path()).contains("<CutOffVirtSwitchId>255</CutOffVirtSwitchId>"),
              result == KLX_Done);
   }
+
+  // The lock key's report of the model is a developers' check: it stays out
+  // of the terminal and is there, whole, when their lines are switched on.
+  void theLockKeysModelReportIsForDevelopers() {
+    ModelFileFixture fx;
+    QVERIFY(SettingsFixture::Write(ModelFileFixture::Path(), ModelXml(kFunction0)));
+    QCOMPARE(fx.Load(), int(KLX_Ok));
+    VornTerminalLines lines;
+    fx.db.KLX_DataBaseManagerXMLFileHandlerPtr()->iconEvent(KLX_DatabaseValues::EventLock, 0);
+    QCOMPARE(lines.TerminalWithAny({"model report", "errors count", "curve"}), QStringList());
+    const QStringList developer = lines.Developer();
+    const int begin = developer.indexOf("------ model report begin ------");
+    const int end = developer.indexOf("------ model report end ------");
+    QVERIFY2(begin >= 0 && end > begin + 2, qPrintable(developer.join('\n')));
+    QCOMPARE(developer.mid(begin, end - begin + 1).filter(QRegularExpression("^--- ")),
+             QStringList({"--- flight modes", "--- functions", "--- mixers", "--- curves", "--- trimmers"}));
+    QVERIFY2(developer.at(end - 1).startsWith("errors count: "), qPrintable(developer.at(end - 1)));
+  }
 };
 
 QTEST_GUILESS_MAIN(TestRead)

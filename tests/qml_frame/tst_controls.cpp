@@ -176,6 +176,44 @@ class TestControls : public QObject {
     delete host;
   }
 
+  // The pilot's first key replaces the text handed over, whenever it comes:
+  // a key typed while the keyboard still moves in (before the event loop
+  // has run a single step of the slide) as well as one typed after; the
+  // slide's end then selects nothing of what was typed.
+  void theFirstKeyReplacesTheText_data() {
+    QTest::addColumn<bool>("whileMoving");
+    QTest::addColumn<bool>("focusedBefore");
+    QTest::newRow("typed while it moves in") << true << false;
+    QTest::newRow("typed while it moves in, field focused by an earlier use") << true << true;
+    QTest::newRow("typed once it has moved in") << false << false;
+  }
+  void theFirstKeyReplacesTheText() {
+    QFETCH(bool, whileMoving);
+    QFETCH(bool, focusedBefore);
+    QmlFrame& f = Frame();
+    QQuickItem* host = f.Create(kKeyboard);
+    QVERIFY(host);
+    QObject* keyboard = host->property("keyboard").value<QObject*>();
+    keyboard->setProperty("preLoadText", "Demo");
+    auto* field = qobject_cast<QQuickItem*>(FindNamed(keyboard, "keyboardField"));
+    QObject* moving = FindNamed(keyboard, "keyboardMoving");
+    QVERIFY(field && moving);
+    if (focusedBefore) field->forceActiveFocus();
+    keyboard->setProperty("extended", true);
+    if (whileMoving) {
+      QVERIFY(moving->property("running").toBool());
+      QVERIFY(QMetaObject::invokeMethod(FindNamed(host, "key_5"), "typed"));  // "t"
+      QCOMPARE(FieldText(host), QString("t"));
+    }
+    QVERIFY(QTest::qWaitFor([&] { return !moving->property("running").toBool() && field->hasActiveFocus(); }, kHangMs));
+    if (!whileMoving) Type(f, host, {"key_5"});
+    QCOMPARE(FieldText(host), QString("t"));
+    QCOMPARE(field->property("selectedText").toString(), QString());
+    Type(f, host, {"key_7", "key_16"});  // "u", "g"
+    QCOMPARE(FieldText(host), QString("tug"));
+    delete host;
+  }
+
   // The back key closes an open keyboard and clears its text instead of
   // going back.
   void backClosesTheKeyboard() {

@@ -101,31 +101,68 @@ class TestStrip : public QObject {
     QTRY_COMPARE(f.Property("reception1", "level").toInt(), level);
   }
 
+  // One clock in the pilot's language, as the system screen shows the time:
+  // the strip with the marker beside it (lower before noon), the GPS
+  // compass with its seconds.
   void clock_data() {
     QTest::addColumn<QTime>("time");
     QTest::addColumn<int>("display24h");
+    QTest::addColumn<QString>("language");
     QTest::addColumn<QString>("shown");
     QTest::addColumn<QString>("marker");
     QTest::addColumn<bool>("markerLow");
-    QTest::newRow("24 hours") << QTime(13, 7) << 1 << "13:07" << "" << false;
-    QTest::newRow("afternoon in 12 hours") << QTime(13, 7) << 0 << "01:07" << "PM" << false;
-    QTest::newRow("morning in 12 hours") << QTime(9, 30) << 0 << "09:30" << "AM" << true;
+    QTest::addColumn<QString>("compass");
+    QTest::newRow("24 hours") << QTime(14, 56, 45) << 1 << "en" << "14:56" << "" << false << "14:56:45";
+    QTest::newRow("24 hours, Finnish") << QTime(14, 56, 45) << 1 << "fi" << "14:56" << "" << false << "14:56:45";
+    QTest::newRow("afternoon in 12 hours") << QTime(14, 56, 45) << 0 << "en" << "02:56" << "PM" << false
+                                           << "02:56:45 PM";
+    QTest::newRow("morning in 12 hours") << QTime(9, 30, 7) << 0 << "en" << "09:30" << "AM" << true << "09:30:07 AM";
+    QTest::newRow("midnight in 12 hours") << QTime(0, 15) << 0 << "en" << "12:15" << "AM" << true << "12:15:00 AM";
+    QTest::newRow("afternoon in 12 hours, Finnish") << QTime(14, 56, 45) << 0 << "fi" << "02:56" << "ip." << false
+                                                    << "02:56:45 ip.";
+    QTest::newRow("afternoon in 12 hours, Spanish") << QTime(14, 56, 45) << 0 << "es" << "02:56" << "p. m." << false
+                                                    << "02:56:45 p. m.";
+    QTest::newRow("noon in 12 hours, Finnish") << QTime(12, 0, 3) << 0 << "fi" << "12:00" << "ip." << false
+                                               << "12:00:03 ip.";
+    QTest::newRow("morning in 12 hours, Finnish") << QTime(9, 30, 7) << 0 << "fi" << "09:30" << "ap." << true
+                                                  << "09:30:07 ap.";
   }
   void clock() {
     QFETCH(QTime, time);
     QFETCH(int, display24h);
+    QFETCH(QString, language);
     QFETCH(QString, shown);
     QFETCH(QString, marker);
     QFETCH(bool, markerLow);
+    QFETCH(QString, compass);
     QmlFrame& f = Shared();
+    for (const QString& code : {QStringLiteral("en"), language}) {
+      const QString catalogue = "/KLX32_" + code + ".qm";
+      QFile::remove(f.Board().Root() + "/app" + catalogue);
+      QVERIFY(QFile::copy(QStringLiteral(VORN_TRANSLATIONS_DIR) + catalogue, f.Board().Root() + "/app" + catalogue));
+    }
+    QCOMPARE(f.Db().KLX_DataBaseManagerGetSetSystemPropertiesChange_Language(language, false), int(KLX_Ok));
     f.Db().KLX_DataBaseManagerGetSetSystemPropertiesGetSet_Display24h(display24h, AtomicDirSet, false);
     // The strip reads the clock on timeChanged (a changed clock emits it; the
     // 24-hour switch alone does not).
-    f.Db().KLX_DataBaseManagerGetSetSystemPropertiesSet_DateTime(QDateTime(QDate(2024, 5, 6), time));
+    const QDateTime when(QDate(2024, 5, 6), time);
+    f.Db().KLX_DataBaseManagerGetSetSystemPropertiesSet_DateTime(when);
     emit f.Db().timeChanged();
     QTRY_COMPARE(f.Property("upperFrame", "clockText").toString(), shown);
     QCOMPARE(f.Property("upperFrame", "clockMarker").toString(), marker);
     if (!marker.isEmpty()) QCOMPARE(f.Property("upperFrame", "clockMarkerLow").toBool(), markerLow);
+    // The compass's side board, at the same moment.
+    QQuickItem* board = f.Create("import QtQuick 2.15\nGPSSideBoard { objectName: 'clockBoard'; height: 240 }");
+    QVERIFY(board);
+    f.Call("clockBoard", "tick", {when});
+    QCOMPARE(FindNamed(board, "gpsTime")->property("text").toString(), compass);
+    if (display24h == 0 && time.hour() == 14) {
+      f.Settle();
+      f.Call("clockBoard", "tick", {when});
+      f.Grab("clock-12h-" + language + ".png");
+    }
+    delete board;
+    QCOMPARE(f.Db().KLX_DataBaseManagerGetSetSystemPropertiesChange_Language("en", false), int(KLX_Ok));
   }
 
   // A new flight mode glows 1500 ms; a curve editor can hold one mode.

@@ -1,6 +1,7 @@
 import QtQuick 2.15
 import DBValues 1.0
 import "GPSFinder.js" as Finder
+import "Clock.js" as Clock
 
 // The finder's side board: the model's last reported coordinates, the
 // transmitter's heading, the distance between them, the satellites used and
@@ -17,7 +18,9 @@ Rectangle {
     property string distanceText: ""
     property string satellitesText: ""
     property string dateText: ""
+    // The time as the status strip shows it, with its seconds.
     property string timeText: ""
+    property bool clock24h: true
 
     function read() {
         var lat = Database.KLX_DataBaseManagerGPSSensorGetLatitude()
@@ -34,18 +37,24 @@ Rectangle {
         distanceText = d.toFixed(1) + "m"
         satellitesText = String(Database.KLX_DataBaseManagerGPSGetSet_CountSatelite(0, DatabaseValue.AtomicDirGet))
     }
-    function tick() {
-        var now = new Date()
+    function readClockSetting() {
+        clock24h = Database.KLX_DataBaseManagerGetSetSystemPropertiesGetSet_Display24h(0, DatabaseValue.AtomicDirGet, false, false) !== 0
+    }
+    // The clock now, or at `when`.
+    function tick(when) {
+        var now = when ? when : new Date()
         dateText = Qt.formatDate(now, "dd-MM-yyyy")
-        timeText = Qt.formatTime(now, "hh:mm:ss")
+        timeText = Clock.text(now, clock24h, true)
     }
 
     Component.onCompleted: {
+        readClockSetting()
         read()
         tick()
     }
     Connections {
         target: Database
+        function onTimeChanged() { board.readClockSetting() }
         function onGpsState(fix_type, sat_count) {
             if (sat_count > 3)
                 board.read()

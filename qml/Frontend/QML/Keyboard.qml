@@ -51,17 +51,37 @@ Rectangle {
         function onRunningChanged() { if (!moving.running) keyboard.settled() }
     }
     // The field takes the focus with its text selected once the keyboard has
-    // moved in on opening; a keyboard that only grows or shrinks with its
-    // text leaves what was typed as it is.
+    // moved in on opening, so that the first key replaces the text handed
+    // over; a keyboard that only grows or shrinks with its text leaves what
+    // was typed as it is. A quick pilot types before the slide has ended:
+    // his first key replaces the text then, and the slide's end selects
+    // nothing of what he typed.
     property bool opening: false
+    // Whether the keyboard's top stands (or, moving in, will stand) in the
+    // upper part of the screen: it is open over the screen then.
+    function overScreen(atRest) {
+        var top = keyboard.mapToItem(null, 0, 0).y - rootwindow.screenY
+        if (atRest && parent)
+            top += parent.height - height - y
+        return top < 100
+    }
+    function takeField() {
+        opening = false
+        field.forceActiveFocus()
+        field.selectAll()
+    }
     function settled() {
         if (!extended || standaloneInput || !opening)
             return
-        if (keyboard.mapToItem(null, 0, 0).y - rootwindow.screenY < 100) {
-            opening = false
-            field.forceActiveFocus()
-            field.selectAll()
-        }
+        if (overScreen(false))
+            takeField()
+    }
+    function typing() {
+        if (!opening)
+            return
+        if (extended && !standaloneInput && overScreen(true))
+            takeField()
+        opening = false
     }
 
     // ---- key faces ----
@@ -102,12 +122,14 @@ Rectangle {
     }
 
     function typeFace(face) {
+        typing()
         noticeIfFull()
         VornKeyboard.KLX_KeyboardHandlerEmitKey(qtKey(face), page === 1 ? cap : false)
         if (page === 1 && cap && !capsLock)
             cap = false
     }
     function typeSpace() {
+        typing()
         noticeIfFull()
         VornKeyboard.KLX_KeyboardHandlerEmitKey(Qt.Key_Space, false)
     }
@@ -132,7 +154,10 @@ Rectangle {
         interval: 2000
         onTriggered: keyboard.fullNotice = ""
     }
-    function typeBackspace() { VornKeyboard.KLX_KeyboardHandlerEmitKey(Qt.Key_Backspace, false) }
+    function typeBackspace() {
+        typing()
+        VornKeyboard.KLX_KeyboardHandlerEmitKey(Qt.Key_Backspace, false)
+    }
     function touchShift() {
         capsLock = false
         cap = !cap

@@ -1,6 +1,7 @@
 import QtQuick 2.15
 import DBValues 1.0
 import GuiData 1.0
+import "Clock.js" as Clock
 
 // The status strip above every screen. Closed, its lowest 25 pixels show the
 // two transmitter packs, the clock, the task indicator, the flight mode, GPS,
@@ -21,9 +22,13 @@ Item {
     property int akku2: -1
     property int reception1: 100
     property int reception2: 100
-    property string clockText: "--:--"
-    property string clockMarker: ""
-    property bool clockMarkerLow: false
+    // The clock as last read ("--:--" until the first read), in the pilot's
+    // language: the marker follows a change of language at once.
+    property var clockTime: null
+    property bool clock24h: true
+    readonly property string clockText: clockTime ? Clock.digits(clockTime, clock24h, false) : "--:--"
+    readonly property string clockMarker: clockTime ? Clock.marker(clockTime, clock24h) : ""
+    readonly property bool clockMarkerLow: clockTime !== null && clockTime.getHours() < 12
     property int wlanState: DatabaseValue.Wlan_Disabled
     property int wlanLevel: 0
     property int gpsSatellites: 0
@@ -106,16 +111,8 @@ Item {
     }
     function readClock() {
         var now = Database.KLX_DataBaseManagerGetSetSystemPropertiesGet_DateTime()
-        var h24 = Database.KLX_DataBaseManagerGetSetSystemPropertiesGetSet_Display24h(0, DatabaseValue.AtomicDirGet, false, false)
-        if (h24 !== 0) {
-            clockText = Qt.formatTime(now, "hh:mm")
-            clockMarker = ""
-        } else {
-            var text = Qt.formatTime(now, "hh:mm A")
-            clockText = text.substring(0, 5)
-            clockMarker = text.substring(6)
-            clockMarkerLow = now.getHours() < 12
-        }
+        clock24h = Database.KLX_DataBaseManagerGetSetSystemPropertiesGetSet_Display24h(0, DatabaseValue.AtomicDirGet, false, false) !== 0
+        clockTime = isNaN(now.getTime()) ? null : now
     }
     function readReception() {
         reception1 = receptionLevel(db.KLX_DataBaseManagerTelemetrieGetSlaveValue(4, 4))
