@@ -384,15 +384,16 @@ class WholeTransmitter : public QObject {
 
   // A trim moved (one click of trim A, the console's first control), the
   // transmitter switched off and started again: the first save after the
-  // start, the switch-off's, keeps the trim, several times in a row, on the
+  // start, the switch-off's, keeps the trim, time after time, on the
   // smaller board (whose transceiver lost its power without the power-off
   // command and gets the model whole at the start) and on the larger one
-  // (which starts fast from the model its transceiver kept).
+  // (which starts fast from the model its transceiver kept). Each move
+  // waits for the save of every 30 s, which bounds the rounds.
   void aMovedTrimOutlivesTheNextStart_data() {
     QTest::addColumn<QString>("board");
     QTest::addColumn<int>("rounds");
-    QTest::newRow("smaller board") << "fenk" << 3;
-    QTest::newRow("larger board") << "vorn" << 2;
+    QTest::newRow("smaller board") << "fenk" << 2;
+    QTest::newRow("larger board") << "vorn" << 1;
   }
   void aMovedTrimOutlivesTheNextStart() {
     QFETCH(QString, board);
@@ -409,10 +410,14 @@ class WholeTransmitter : public QObject {
         s.Keys("+");
         // One click: 41 of 2047, 2 %.
         QVERIFY2(s.ConsoleSays(QString("TR-A +%1 %").arg(2 * round)), qPrintable(s.printed.right(1500)));
+        kept += 41;
+        // The program has the trim once its save of every 30 s wrote it: a
+        // switch-off at once could pass the transceiver's report.
+        QVERIFY2(Until([&] { return tx.TrimAKept() == kept; }, kEventMs),
+                 qPrintable(QString("round %1: %2 instead of %3").arg(round).arg(tx.TrimAKept()).arg(kept)));
         QVERIFY2(tx.SwitchOff(&s), qPrintable(s.Ending()));
       }
-      QCOMPARE(tx.TrimAKept(), kept + 41);
-      kept += 41;
+      QCOMPARE(tx.TrimAKept(), kept);
       {
         Session s;
         QVERIFY(tx.PowerOn(&s));
