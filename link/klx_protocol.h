@@ -62,6 +62,11 @@ class KLX_Protocol : public QObject {
   // Boot-loader answer ids during a firmware update (65535: the default 153).
   void KLX_ProtocolSet_Update_CANID_Stickcontroller(unsigned short id);
   void KLX_ProtocolSet_Update_CANID_Transceiverontroller(unsigned short id);
+  // A whole model load into the transceiver controller begins (true) or is
+  // over (false); see KLX_TransceiverMessageHandlerModelLoadUnderWay.
+  void KLX_ProtocolSetModelLoadUnderWay(bool underWay) {
+    m_Transceiver.KLX_TransceiverMessageHandlerModelLoadUnderWay(underWay);
+  }
   int KLX_ProtocolIsClearBootUpdateFlag();
   int KLX_ProtocolIsBootUpdateFlag() const;
 

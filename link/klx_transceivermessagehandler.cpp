@@ -4,6 +4,7 @@
 #include "frame/klx_errorhandler.h"
 #include "link/klx_messageids.h"
 #include "model/klx_databasemanager.h"
+#include "tasks/klx_unitkinds.h"
 #include "tasks/klx_vornhandler.h"
 
 #include <cstring>
@@ -12,6 +13,8 @@ namespace {
 constexpr unsigned kInitFailed = 0x10901;
 constexpr unsigned kTrimLength = 0x10804;
 constexpr unsigned kSpecialSwitchLength = 0x10807;
+// The first byte of the controller's answer to a loader control message.
+constexpr unsigned char kLoaderAnswer = 1;
 
 struct TrimRow {
   unsigned char low, high;
@@ -117,6 +120,13 @@ int KLX_TransceiverMessageHandler::ShortMessage(const KLX_ProtLongData_t* messag
       m_Db->KLX_DataBaseManagerSetGainValueFCC_CAN(KLX_ProtByte(message, 0));
       return KLX_Error;
     case KLX_MSG_LOADER:
+      // Read here, in the order the controller sent: a report after this
+      // answer is of the model just loaded.
+      if (KLX_ProtByte(message, 0) == kLoaderAnswer && KLX_ProtByte(message, 1) == KLX_UnitKinds::kEnd &&
+          KLX_ProtByte(message, 2) == KLX_UnitKinds::kStatusOk)
+        m_LoadUnderWay = false;
+      Answer(message);
+      return KLX_Ok;
     case KLX_MSG_SYNC_TRANSCEIVER:
       Answer(message);
       return KLX_Ok;
@@ -189,12 +199,16 @@ int KLX_TransceiverMessageHandler::TrimData(const KLX_ProtLongData_t* message, i
     return KLX_Ok;
   }
   const int flightMode = message->data[6];
+  const bool ofTheModel = !m_LoadUnderWay;
   m_Db->KLX_DataBaseManager_StickdataLock();
   for (int r = firstRow; r < firstRow + 3; ++r) {
     const TrimRow& row = kTrimRows[r];
     const int value = KLX_ProtInt16(message, row.low);
-    const int fm = m_Db->KLX_DataBaseManager_IsTrimFlightModeDependent(row.fmTrim, flightMode) == KLX_True ? flightMode : 0;
-    m_Db->KLX_DataBaseManagerTrimGetSetTrimValueBeep(row.trim, fm, value, 0, false);
+    if (ofTheModel) {
+      const int fm =
+          m_Db->KLX_DataBaseManager_IsTrimFlightModeDependent(row.fmTrim, flightMode) == KLX_True ? flightMode : 0;
+      m_Db->KLX_DataBaseManagerTrimGetSetTrimValueBeep(row.trim, fm, value, 0, false);
+    }
     m_Db->KLX_DataBaseManagerGetSet_ControlValueByControl(row.control, value, 0);
   }
   m_Db->KLX_DataBaseManager_StickdataUnlock();
@@ -207,11 +221,12 @@ int KLX_TransceiverMessageHandler::SpecialSwitch(const KLX_ProtLongData_t* messa
                                   "wrong length in KLX_TransceiverMessageHandlerSpecialSwitch");
     return KLX_Ok;
   }
+  const bool ofTheModel = !m_LoadUnderWay;
   // The live values are shared with the GUI: written under the store's lock.
   m_Db->KLX_DataBaseManager_StickdataLock();
   for (int i = 0; i < 4; ++i) {
     const int value = KLX_ProtInt16(message, 2 * i);
-    m_Db->KLX_DataBaseManagerSpecialSwitchGetSet_Value(i, value, 0, false);
+    if (ofTheModel) m_Db->KLX_DataBaseManagerSpecialSwitchGetSet_Value(i, value, 0, false);
     m_Db->KLX_DataBaseManagerGetSet_ControlValueByControl(kSpecialSwitchControls[i], value, 0);
   }
   m_Db->KLX_DataBaseManager_StickdataUnlock();

@@ -24,6 +24,12 @@ class KLX_TransceiverMessageHandler : public QObject {
   // The boot loader's answer id during a firmware update; 65535 gives 153.
   void KLX_TransceiverMessageHandlerSet_UpdateCAN_ID(unsigned short id);
   const KLX_TCDevState& KLX_TransceiverMessageHandlerDevState() const { return m_DevState; }
+  // A whole model goes into the transceiver controller (the loader's start),
+  // or the load is over whatever became of it (false). Until the controller
+  // answers the load's end as taken, the trims and toggles it reports are
+  // those of the model it held before: they go to the live values only,
+  // never over the values the program read from the model file.
+  void KLX_TransceiverMessageHandlerModelLoadUnderWay(bool underWay) { m_LoadUnderWay = underWay; }
 
  private:
   int ShortMessage(const KLX_ProtLongData_t* message);
@@ -41,4 +47,5 @@ class KLX_TransceiverMessageHandler : public QObject {
   KLX_TCDevState m_DevState;
   // Starts at 0 like the stick handler's; set during firmware updates.
   std::atomic<unsigned short> m_UpdateId{0};
+  std::atomic<bool> m_LoadUnderWay{false};
 };

@@ -328,7 +328,8 @@ bool CSimModel::Save(const QString& path) const {
   QDataStream out(&file);
   out << kFileMagic << qint32(KindCount);
   for (int k = 0; k < KindCount; ++k) out << qint32(kKinds[k].recordSize) << qint32(kKinds[k].capacity) << m_Records[k];
-  if (out.status() != QDataStream::Ok) {
+  // The last flush's failure is not reported by the commit.
+  if (out.status() != QDataStream::Ok || !file.flush()) {
     file.cancelWriting();
     return false;
   }

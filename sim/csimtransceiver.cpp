@@ -59,8 +59,9 @@ bool CSimTransceiver::Handle(const CSimMessage& m) {
     if (m.data.size() != 8 || m.data[0] != 1) return true;
     const CSimAnswerPlan plan = m_Answers.Next(m.id);
     if (!plan.answer) return true;
-    // A synchronised program hears the trims and toggles once.
-    m_Bus.ReportTrimsAndTogglesOnce();
+    // A synchronised program hears the trims and toggles of the model held
+    // once; before a model is loaded there are none to tell.
+    if (HoldsModel()) m_Bus.ReportTrimsAndTogglesOnce();
     const CSimControllers::Persistent p = m_Bus.State();
     QByteArray a;
     a.append(char(plan.refuse ? 0 : 1))
@@ -479,11 +480,30 @@ void CSimTransceiver::TakeLiveValuesFromModel() {
 void CSimTransceiver::LiveTrimsMoved(const int trims[6], int flightMode) {
   QMutexLocker lock(&m_Mutex);
   if (!m_HoldsModel) return;
-  for (int t = 0; t < 6; ++t) m_Held.SetTrimValue(t, flightMode, trims[t]);
+  bool moved = false;
+  for (int t = 0; t < 6; ++t) {
+    moved = moved || m_Held.TrimValue(t, flightMode) != trims[t];
+    m_Held.SetTrimValue(t, flightMode, trims[t]);
+    // Units going in beside the held model: the END keeps the move.
+    if (m_Loading && m_UnitSession) m_Staging.SetTrimValue(t, flightMode, trims[t]);
+  }
+  if (moved) KeepLiveValues();
 }
 
 void CSimTransceiver::LiveTogglesMoved(const int values[4]) {
   QMutexLocker lock(&m_Mutex);
   if (!m_HoldsModel) return;
-  for (int s = 0; s < 4; ++s) m_Held.SetSpecialValue(s, values[s]);
+  bool moved = false;
+  for (int s = 0; s < 4; ++s) {
+    moved = moved || m_Held.SpecialValue(s) != values[s];
+    m_Held.SetSpecialValue(s, values[s]);
+    if (m_Loading && m_UnitSession) m_Staging.SetSpecialValue(s, values[s]);
+  }
+  if (moved) KeepLiveValues();
+}
+
+void CSimTransceiver::KeepLiveValues() {
+  // Kept as they move, not only at the power-off command: the smaller
+  // board's program never sends it, and its power goes all the same.
+  m_Held.Save(ModelFile());
 }

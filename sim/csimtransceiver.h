@@ -130,7 +130,8 @@ class CSimTransceiver {
 
   // A control is about to move: the sequencers' runs are brought up to now.
   void ControlMoving();
-  // The controllers' own moves of the trims and toggles change the held model.
+  // The controllers' own moves of the trims and toggles change the held
+  // model, which keeps them through a loss of power.
   void LiveTrimsMoved(const int trims[6], int flightMode);
   void LiveTogglesMoved(const int values[4]);
   // At power-up: the held model from its file (none when it has none).
@@ -159,6 +160,8 @@ class CSimTransceiver {
   void AdvanceSequencers();
   // The live trims and toggles take the held model's values.
   void TakeLiveValuesFromModel();
+  // Under m_Mutex: the held model with its live trims and toggles, to its file.
+  void KeepLiveValues();
 
   CSimControllers& m_Bus;
   std::atomic<int> m_State{kReady};

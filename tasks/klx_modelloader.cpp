@@ -242,6 +242,9 @@ int KLX_ModelLoader::EndingStep() {
 }
 
 int KLX_ModelLoader::KLX_VornBaseCleanUp() {
+  // A load that ended without the controller taking it leaves the controller
+  // on the model it had: its reports are taken again as before.
+  if (m_Protocol) m_Protocol->KLX_ProtocolSetModelLoadUnderWay(false);
   StopReading();
   m_ReadStage = ReadIdle;
   m_EarlyFunctions = false;
@@ -374,6 +377,10 @@ int KLX_ModelLoader::KLX_MODELLOADER_START_Step() {
     return KLX_ModelLoader_GET_CRC_BY_FASTSTART();
   m_Links.db->KLX_DataBaseManagerGetSetModelLoadState(KLX_VornTask::KLX_MODELLLOAD_STATUS_NOTVALID, AtomicDirSet);
   m_Links.db->KLX_DataBaseManagerGetSetVornPropertiesGetSet_ModelSavedinTC(false, AtomicDirSet, true);
+  // Until the controller takes the END, the trims it reports are its old
+  // model's (the ones it had at its last power-up, say): they must not
+  // replace the file's.
+  if (m_Protocol) m_Protocol->KLX_ProtocolSetModelLoadUnderWay(true);
   SendControl(kSubStart);
   m_State = KLX_MODELLOADER_START_RESP;
   KLX_VornBaseSetPercent(0, 0, 0);

@@ -8,6 +8,26 @@ class SimControllersTest : public QObject {
   Q_OBJECT
 
   static QByteArray Request() { return QByteArray::fromHex("0100000000000000"); }
+  // A loader control message as the program sends it, handed to the
+  // transceiver directly.
+  static bool Loader(CSimControllers& sim, int sub) {
+    CSimMessage m;
+    m.id = SimLoader;
+    m.node = SimNodeApplication;
+    m.data = QByteArray(8, '\0');
+    m.data[0] = 1;
+    m.data[1] = char(sub);
+    return sim.TransceiverController().Handle(m);
+  }
+  // The transceiver takes an empty model (its answers left out): it holds one.
+  static bool HoldAModel(CSimControllers& sim) {
+    CSimTransceiver& tc = sim.TransceiverController();
+    tc.Answers().Set(CSimTransceiver::KeyLoadStart, {0, true});
+    tc.Answers().Set(CSimTransceiver::KeyLoadEnd, {0, true});
+    const bool handled = Loader(sim, SimLoaderStart) && Loader(sim, SimLoaderEnd);
+    tc.Answers().Clear();
+    return handled && tc.HoldsModel();
+  }
 
  private slots:
   void synchronisationAnswers() {
@@ -104,8 +124,9 @@ class SimControllersTest : public QObject {
     QCOMPARE(watch.TakeCodes(), QList<unsigned>{0x02050101u});
   }
 
-  // Trims and toggles mark the program's model as modified: the transceiver
-  // reports them once after a synchronisation and then only when they change.
+  // Trims and toggles mark the program's model as modified: a transceiver
+  // holding a model reports them once after a synchronisation and then only
+  // when they change.
   void trimsAndTogglesOnlyWhenTheyChange_data() {
     QTest::addColumn<int>("moved");     // the control a hand moves
     QTest::addColumn<int>("position");
@@ -123,6 +144,7 @@ class SimControllersTest : public QObject {
     QFETCH(int, reported);
     QFETCH(int, value);
     SimRig r;
+    QVERIFY(HoldAModel(r.sim));
     QVERIFY(r.Start());
     const QList<int> reports = {SimTransceiverTrimsABC, SimTransceiverTrimsDEF, SimTransceiverSpecialSwitches};
     auto sent = [&] {
@@ -153,6 +175,61 @@ class SimControllersTest : public QObject {
     QCOMPARE(sent(), expected);
     QCOMPARE(r.link.Control(reported), value);
     QVERIFY(r.link.db.KLX_DataBaseManagerGetModelModifyFlag());
+  }
+
+  // The transceiver loses its power without the power-off command (the
+  // smaller board never sends it): it keeps the trims and toggles as they
+  // last moved, also those moved while single units went in, and reports
+  // them at the next synchronisation; before a model was loaded into it, it
+  // has none to report.
+  void liveTrimsAndTogglesOutliveAPowerLoss_data() {
+    QTest::addColumn<bool>("model");
+    QTest::addColumn<bool>("unitsGoingIn");
+    QTest::addColumn<int>("moved");  // a trim's index, or a switch's control id
+    QTest::addColumn<int>("steps");  // trim clicks up (down when negative)
+    QTest::addColumn<QList<int>>("reports");  // trims A-C, trims D-F, toggles
+    QTest::addColumn<int>("reported");  // the control the program then holds
+    QTest::addColumn<int>("value");
+    QTest::newRow("trim A two clicks up") << true << false << 0 << 2 << QList<int>{1, 1, 1} << 512 << 82;
+    QTest::newRow("switch C pressed: its toggle flips")
+        << true << false << 770 << 0 << QList<int>{1, 1, 1} << 774 << -2047;
+    QTest::newRow("trim F down while single units go in")
+        << true << true << 5 << -1 << QList<int>{1, 1, 1} << 754 << -41;
+    QTest::newRow("no model ever loaded: nothing reported")
+        << false << false << 0 << 2 << QList<int>{0, 0, 0} << 512 << -2048;
+  }
+  void liveTrimsAndTogglesOutliveAPowerLoss() {
+    QFETCH(bool, model);
+    QFETCH(bool, unitsGoingIn);
+    QFETCH(int, moved);
+    QFETCH(int, steps);
+    QFETCH(QList<int>, reports);
+    QFETCH(int, reported);
+    QFETCH(int, value);
+    LinkRig rig;
+    rig.linkOnClock = false;
+    QVERIFY(rig.Start());
+    {
+      CSimControllers before(rig.root.Path());
+      if (model) QVERIFY(HoldAModel(before));
+      before.TransceiverController().Answers().Set(CSimTransceiver::KeyUnitStart, {0, true});
+      if (unitsGoingIn) QVERIFY(Loader(before, SimLoaderUnitStart));
+      for (int i = 0; i < qAbs(steps); ++i) QVERIFY(before.ClickTrim(moved, steps));
+      if (steps == 0) QVERIFY(before.SetControl(moved, 2047));
+      if (unitsGoingIn) QVERIFY(Loader(before, SimLoaderEnd));
+    }
+    CSimControllers after(rig.root.Path());
+    after.SetClock(&rig.clock);
+    QVERIFY(after.Attach(rig.TakePeer()));
+    QCOMPARE(rig.protocol.KLX_ProtocolSendMessage(8, Request().constData(), SimRequestTransceiverSync, SimNodeApplication), 1);
+    QList<TaskUpdate_Data_T> u;
+    QVERIFY(QTest::qWaitFor([&] { u += rig.Updates(); return !u.isEmpty(); }, kVornHangMs));
+    QVERIFY(rig.clock.KLX_ManualClockRun(100) && Settled(after, rig, 704));
+    QList<int> sent;
+    for (int id : {SimTransceiverTrimsABC, SimTransceiverTrimsDEF, SimTransceiverSpecialSwitches})
+      sent << after.Sent(CSimControllers::Transceiver, id);
+    QCOMPARE(sent, reports);
+    QCOMPARE(rig.Control(reported), value);
   }
 
   // The word the program sends with message 151 is what the controllers

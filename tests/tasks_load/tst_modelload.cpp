@@ -149,6 +149,71 @@ class ModelLoadTest : public QObject {
     QVERIFY(!r.Db().KLX_DataBaseManagerGetSetVornPropertiesGetSet_ModelSavedinTC(false, AtomicDirGet));
     QVERIFY(!r.Db().KLX_DataBaseManagerGetModelModifyFlag());
   }
+  // The transceiver reports its trims and toggles when it likes (after a
+  // synchronisation, say): until it has taken the END of a load they are
+  // those of the model it held before, which do not replace what the file
+  // gave (they are still its live positions); from its answer to the END
+  // on, also while the load still waits for a late answer, or once a load
+  // it refused is over, they are the model's.
+  void trimReportsBelongToTheModelTheTransceiverHolds_data() {
+    QTest::addColumn<QString>("when");
+    QTest::addColumn<QList<int>>("held");  // trim A, trim F, toggle C after the report
+    QTest::addColumn<bool>("modified");
+    QTest::newRow("before the END is taken") << "load" << QList<int>{164, -82, 100} << false;
+    QTest::newRow("after the END") << "after" << QList<int>{123, 41, 2047} << true;
+    QTest::newRow("after the END, a late answer still awaited") << "late" << QList<int>{123, 41, 2047} << true;
+    QTest::newRow("after a start the transceiver refused") << "refused" << QList<int>{123, 41, 2047} << true;
+  }
+  void trimReportsBelongToTheModelTheTransceiverHolds() {
+    QFETCH(QString, when);
+    QFETCH(QList<int>, held);
+    QFETCH(bool, modified);
+    LoadRig r;
+    QVERIFY(r.Up());
+    VornErrorWatch errors;
+    errors.Expect({kRuntimeStarted, kRuntimeStopped, kStartRefused});
+    QVERIFY(r.SaveModel("Glider", QString(), [](KLX_DataBaseManager& db) {
+      db.KLX_DataBaseManagerTrimGetSetTrimValue(0, 0, 164, AtomicDirSet, false);
+      db.KLX_DataBaseManagerTrimGetSetTrimValue(5, 0, -82, AtomicDirSet, false);
+    }));
+    CSimTransceiver& tc = r.sim.TransceiverController();
+    if (when == "load") tc.Answers().Set(CSimTransceiver::KeyLoadEnd, {1000});
+    if (when == "refused") tc.Answers().Set(CSimTransceiver::KeyLoadStart, {0, false, true});
+    // The first END's answer comes after the load asked again (15 s) and
+    // the second was answered: the load waits for it before it ends.
+    if (when == "late") tc.Answers().Set(CSimTransceiver::KeyLoadEnd, {0, false, false, 1, 1, 20000});
+    r.Mark();
+    r.QueueLoad("Glider");
+    QTRY_COMPARE_WITH_TIMEOUT(r.Trace(), when == "refused" ? QString("S X") : kSmallModel, kHangMs);
+    if (when == "late") {
+      QVERIFY(r.Steps({15000}));
+      QTRY_COMPARE_WITH_TIMEOUT(r.Trace(), kSmallModel + " E", kHangMs);
+      QTRY_COMPARE_WITH_TIMEOUT(r.Db().KLX_DataBaseManagerGetSetModelLoadState(0, AtomicDirGet),
+                                int(VT::KLX_MODELLLOAD_STATUS_READY), kHangMs);
+      QVERIFY(r.Settled());
+      QCOMPARE(r.Vorn().KLX_VornHandlerEngine().KLX_ProcessVornCurrentTask(), int(VT::KLX_TASK_MOD_LOAD));
+    } else if (when != "load") {
+      QVERIFY(r.Idle());
+    }
+    r.sim.Send(CSimControllers::Transceiver, SimTransceiverTrimsABC, Le16s({123, 0, 0}) + QByteArray(1, 0));
+    r.sim.Send(CSimControllers::Transceiver, SimTransceiverTrimsDEF, Le16s({0, 0, 41}) + QByteArray(1, 0));
+    r.sim.Send(CSimControllers::Transceiver, SimTransceiverSpecialSwitches, Le16s({2047, 2047, 2047, 2047}));
+    QVERIFY(r.Flushed());
+    if (when == "load" || when == "late") {
+      QVERIFY(r.Steps({when == "load" ? 1000 : 5000}));
+      QVERIFY(r.Idle());
+      QCOMPARE(r.Db().KLX_DataBaseManagerGetSetModelLoadState(0, AtomicDirGet), int(VT::KLX_MODELLLOAD_STATUS_READY));
+    }
+    KLX_DataBaseManager& db = r.Db();
+    QCOMPARE((QList<int>{db.KLX_DataBaseManagerTrimGetSetTrimValue(0, 0, 0, AtomicDirGet, false),
+                         db.KLX_DataBaseManagerTrimGetSetTrimValue(5, 0, 0, AtomicDirGet, false),
+                         db.KLX_DataBaseManagerSpecialSwitchGetSet_Value(0, 0, AtomicDirGet)}),
+             held);
+    QCOMPARE(db.KLX_DataBaseManagerGetModelModifyFlag(), modified);
+    // The live positions are the transceiver's, whichever model they are of.
+    QCOMPARE((QList<int>{r.link.Control(512), r.link.Control(754), r.link.Control(774)}), (QList<int>{123, 41, 2047}));
+  }
+
   // A model file that cannot be read at start-up: the model stays the
   // current one and its file is named as not loaded; the file stays as it
   // was, an edit is not saved over it and "Vornstate.xml" still names the

@@ -101,6 +101,9 @@ struct Session {
 };
 
 struct Transmitter {
+  // "vorn" the larger board, "fenk" the smaller.
+  explicit Transmitter(const QString& board = "vorn") : board(board) {}
+  QString board;
   QTemporaryDir dir{QDir::tempPath() + "/vorn-whole-XXXXXX"};
   QString bin = dir.path() + "/bin";
   QString root = dir.path() + "/root";
@@ -122,12 +125,13 @@ struct Transmitter {
   // The simulator's preparation of the board with one option.
   bool Prepare(const QString& option) const {
     QProcess prepare;
-    prepare.start(bin + "/vorn-sim", {"prepare", "--board", "vorn", option});
+    prepare.start(bin + "/vorn-sim", {"prepare", "--board", board, option});
     return prepare.waitForFinished(kVornHangMs) && prepare.exitCode() == 0;
   }
 
   // As ./run.sh: the program waits for the GPS receiver's link that the
-  // console lays down, the console gets the program's pid.
+  // console lays down (the larger board's only), the console gets the
+  // program's pid.
   bool PowerOn(Session* s) {
     const QString gps = root + "/dev/ttymxc2";
     QFile::remove(gps);
@@ -137,13 +141,16 @@ struct Transmitter {
     env.insert("VORN_SOUND_CAPTURE", "1");
     s->program.setProcessEnvironment(env);
     s->program.setProcessChannelMode(QProcess::MergedChannels);
-    s->program.start("/bin/sh", {"-c", "while [ ! -e \"$1\" ]; do sleep 0.05; done; exec \"$2\"", "sh", gps,
-                                 bin + "/vorn"});
+    if (board == "vorn")
+      s->program.start("/bin/sh", {"-c", "while [ ! -e \"$1\" ]; do sleep 0.05; done; exec \"$2\"", "sh", gps,
+                                   bin + "/vorn"});
+    else
+      s->program.start(bin + "/vorn", QStringList());
     if (!s->program.waitForStarted(kVornHangMs)) return false;
     env.insert("QT_QPA_PLATFORM", "offscreen");
     s->console.setProcessEnvironment(env);
     s->console.setProcessChannelMode(QProcess::MergedChannels);
-    s->console.start(bin + "/vorn-sim", {"console", "--board", "vorn", "--no-window", "--pid",
+    s->console.start(bin + "/vorn-sim", {"console", "--board", board, "--no-window", "--pid",
                                          QString::number(s->program.processId())});
     return s->console.waitForStarted(kVornHangMs);
   }
@@ -183,6 +190,13 @@ struct Transmitter {
       for (const QString& line : ReadText(it.next()).split("\r\n", Qt::SkipEmptyParts))
         if (line.section('\t', 0, 0).toUInt() == code) lines << line;
     return lines;
+  }
+  // Trim A's value in flight mode 0 in the model file (the first trim
+  // value written), -70000 when it has none.
+  int TrimAKept() const {
+    const QRegularExpression value("<TrimValue>(-?\\d+)</TrimValue>");
+    const QRegularExpressionMatch m = value.match(ReadText(ModelFile()));
+    return m.hasMatch() ? m.captured(1).toInt() : -70000;
   }
   // The timer's kept value in the model file, -1 when it has none.
   int TimerKept() const {
@@ -366,6 +380,52 @@ class WholeTransmitter : public QObject {
     // The process state still names the Demo as the current model.
     for (const char* line : {"<Modelname>Demo</Modelname>", "<ModelTyp>1</ModelTyp>"})
       QVERIFY2(tx.State().contains(line), qPrintable(tx.State()));
+  }
+
+  // A trim moved (one click of trim A, the console's first control), the
+  // transmitter switched off and started again: the first save after the
+  // start, the switch-off's, keeps the trim, time after time, on the
+  // smaller board (whose transceiver lost its power without the power-off
+  // command and gets the model whole at the start) and on the larger one
+  // (which starts fast from the model its transceiver kept). Each move
+  // waits for the save of every 30 s, which bounds the rounds.
+  void aMovedTrimOutlivesTheNextStart_data() {
+    QTest::addColumn<QString>("board");
+    QTest::addColumn<int>("rounds");
+    QTest::newRow("smaller board") << "fenk" << 2;
+    QTest::newRow("larger board") << "vorn" << 1;
+  }
+  void aMovedTrimOutlivesTheNextStart() {
+    QFETCH(QString, board);
+    QFETCH(int, rounds);
+    Transmitter tx(board);
+    QVERIFY(tx.Install());
+    int kept = tx.TrimAKept();
+    QCOMPARE(kept, 0);
+    for (int round = 1; round <= rounds; ++round) {
+      {
+        Session s;
+        QVERIFY(tx.PowerOn(&s));
+        QVERIFY2(s.Says("start-up phase: system up", kStartMs), qPrintable(s.output.right(3000)));
+        s.Keys("+");
+        // One click: 41 of 2047, 2 %.
+        QVERIFY2(s.ConsoleSays(QString("TR-A +%1 %").arg(2 * round)), qPrintable(s.printed.right(1500)));
+        kept += 41;
+        // The program has the trim once its save of every 30 s wrote it: a
+        // switch-off at once could pass the transceiver's report.
+        QVERIFY2(Until([&] { return tx.TrimAKept() == kept; }, kEventMs),
+                 qPrintable(QString("round %1: %2 instead of %3").arg(round).arg(tx.TrimAKept()).arg(kept)));
+        QVERIFY2(tx.SwitchOff(&s), qPrintable(s.Ending()));
+      }
+      QCOMPARE(tx.TrimAKept(), kept);
+      {
+        Session s;
+        QVERIFY(tx.PowerOn(&s));
+        QVERIFY2(s.Says("start-up phase: system up", kStartMs), qPrintable(s.output.right(3000)));
+        QVERIFY2(tx.SwitchOff(&s), qPrintable(s.Ending()));
+      }
+      QVERIFY2(tx.TrimAKept() == kept, qPrintable(QString("round %1: %2 instead of %3").arg(round).arg(tx.TrimAKept()).arg(kept)));
+    }
   }
 
   // The application update from a stick, as a new user tries it, after a
