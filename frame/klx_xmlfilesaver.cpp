@@ -182,24 +182,26 @@ void KLX_XMLFileSaver::Pass() {
 }
 
 int KLX_XMLFileSaver::KLX_XMLFileSaverSaveModelFileToSD() {
-  // The flag is taken and cleared in one step: an edit made while the file
-  // is written sets it again and is saved by the next pass. Where nothing is
-  // written it is set again.
+  using Db = KLX_DataBaseManager;
+  // The marks are taken and cleared in one step: an edit made while the
+  // file is written marks it again and is saved by the next pass. Where
+  // nothing is written they are set again.
   m_ModelFailure = KLX_DatabaseValues::ModelSaveFailure_None;
-  const bool modified = m_Db->KLX_DataBaseManagerTakeModelModifyFlag();
-  // Taken only with the flag: kinds held back with it (through an update) stay.
-  const int kinds = modified ? m_Db->KLX_DataBaseManagerTakeModelChangeKinds() : 0;
-  bool needed = modified;
+  const Db::ModelChanges taken = m_Db->KLX_DataBaseManagerTakeModelChanges();
+  // At the last save what an update still holds is unsaved as well: nothing
+  // gives it back after this.
+  const int kinds = taken.kinds | (m_LastPass ? taken.held : 0);
+  bool needed = kinds != 0;
   if (m_DumpTimers.exchange(false) && !needed) needed = m_Db->KLX_DataBaseManagerNeedAnyLastTimerValueDump() != 0;
   if (!needed) return KLX_Ok;
-  // A change of unknown kind counts as the pilot's.
-  const bool edited = modified && ((kinds & KLX_DataBaseManager::ModelChangeEdit) || kinds == 0);
+  const bool edited = (kinds & Db::ModelChangeEdit) != 0;
   // What the program keeps by itself: the run time, or the timers' values
   // when nothing else changed.
-  const bool own = (kinds & KLX_DataBaseManager::ModelChangeOwn) || !modified;
+  const bool own = (kinds & Db::ModelChangeOwn) || kinds == 0;
+  // Only what was taken is marked again: what an update holds, it gives back.
   const auto keep = [&] {
-    if (edited) m_Db->KLX_DataBaseManagerSetModelModifyFlag(true);
-    if (modified && (kinds & KLX_DataBaseManager::ModelChangeOwn)) m_Db->KLX_DataBaseManagerMarkModelOwnChange();
+    if (taken.kinds & Db::ModelChangeEdit) m_Db->KLX_DataBaseManagerSetModelModifyFlag(true);
+    if (taken.kinds & Db::ModelChangeOwn) m_Db->KLX_DataBaseManagerMarkModelOwnChange();
   };
   // Tested and taken in one step: a file task cannot take it in between.
   if (!m_Db->KLX_DataBaseManagerTakeVornPropertiesSaveModelData()) {
