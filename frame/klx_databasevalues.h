@@ -386,6 +386,9 @@ public:
     ModelSaveFailure_NotWritten = 3,
     // An update that did not stop at the switch-off still held the card.
     ModelSaveFailure_UpdateHeld = 4,
+    // Another task (an update, a model task) held the card: the model menu
+    // asks again, and tells it when it stays so.
+    ModelSaveFailure_Busy = 5,
   };
   Q_ENUM(E_ModelSaveFailure)
 

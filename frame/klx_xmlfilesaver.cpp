@@ -54,22 +54,25 @@ int KLX_XMLFileSaver::KLX_XMLFileSaverStart() {
   return KLX_Error;
 }
 
-void KLX_XMLFileSaver::Wake(const char* text) {
+int KLX_XMLFileSaver::Wake(const char* text) {
   if (m_Mutex.tryLock()) {
     qDebug() << text;
+    int asked = 0;
     {
       QMutexLocker lock(&m_WakeMutex);
       m_Pending = true;
+      asked = ++m_Asked;
       m_Clock.load()->KLX_ClockWake(m_Wake);
     }
     m_Mutex.unlock();
-    return;
+    return asked;
   }
   qDebug() << "---> Cannot lock XMLFileSaver!";
   // A pass is running and may be past its steps: one more full pass follows
   // it, so a change or a final save asked for now is not lost.
   QMutexLocker lock(&m_WakeMutex);
   m_Pending = true;
+  return ++m_Asked;
 }
 
 void KLX_XMLFileSaver::KLX_XMLFileSaverSetClock(KLX_Clock* clock) {
@@ -82,6 +85,11 @@ void KLX_XMLFileSaver::KLX_XMLFileSaverSetClock(KLX_Clock* clock) {
 void KLX_XMLFileSaver::KLX_XMLFileSaverSetPassEndHook(std::function<void()> hook) {
   QMutexLocker lock(&m_WakeMutex);
   m_PassEndHook = std::move(hook);
+}
+
+void KLX_XMLFileSaver::KLX_XMLFileSaverSetModelTakenHook(std::function<void()> hook) {
+  QMutexLocker lock(&m_WakeMutex);
+  m_ModelTakenHook = std::move(hook);
 }
 
 bool KLX_XMLFileSaver::FinalAsked() {
@@ -104,20 +112,22 @@ bool KLX_XMLFileSaver::WaitForPass() {
   }
   const bool asked = m_Pending;
   m_Pending = false;
+  // Every request made so far comes before this pass's steps.
+  m_Served = m_Asked;
   return asked;
 }
 
-void KLX_XMLFileSaver::KLX_XMLFileSaverSavingFiles(bool last, bool dumpTimers) {
+int KLX_XMLFileSaver::KLX_XMLFileSaverSavingFiles(bool last, bool dumpTimers) {
   m_LastPass = last;
   // A plain request that follows does not take back a dump not yet made.
   if (dumpTimers) m_DumpTimers = true;
   if (last) ++m_ForcedPasses;
-  Wake("  ->   forced saving");
+  return Wake("  ->   forced saving");
 }
 
-void KLX_XMLFileSaver::KLX_XMLFileSaverForceModelFileSave(bool dumpTimers) {
+int KLX_XMLFileSaver::KLX_XMLFileSaverForceModelFileSave(bool dumpTimers) {
   if (dumpTimers) m_DumpTimers = true;
-  Wake("  ->   forced saving in DEBUG");
+  return Wake("  ->   forced saving in DEBUG");
 }
 
 void KLX_XMLFileSaver::run() {
@@ -168,7 +178,7 @@ void KLX_XMLFileSaver::Pass() {
     emit settingsSaveFailed(m_Settings.failure);
   MtxSDShareWrite.KLX_Critical_Leave();
   ++m_Passes;
-  emit xmlSaveIsDone();
+  emit xmlSaveIsDone(m_Served, m_EditFailure);
   bool pending = false;
   {
     QMutexLocker lock(&m_WakeMutex);
@@ -187,7 +197,14 @@ int KLX_XMLFileSaver::KLX_XMLFileSaverSaveModelFileToSD() {
   // file is written marks it again and is saved by the next pass. Where
   // nothing is written they are set again.
   m_ModelFailure = KLX_DatabaseValues::ModelSaveFailure_None;
+  m_EditFailure = KLX_DatabaseValues::ModelSaveFailure_None;
   const Db::ModelChanges taken = m_Db->KLX_DataBaseManagerTakeModelChanges();
+  std::function<void()> hook;
+  {
+    QMutexLocker lock(&m_WakeMutex);
+    hook = m_ModelTakenHook;
+  }
+  if (hook) hook();
   // At the last save what an update still holds is unsaved as well: nothing
   // gives it back after this.
   const int kinds = taken.kinds | (m_LastPass ? taken.held : 0);
@@ -207,10 +224,16 @@ int KLX_XMLFileSaver::KLX_XMLFileSaverSaveModelFileToSD() {
   if (!m_Db->KLX_DataBaseManagerTakeVornPropertiesSaveModelData()) {
     keep();
     KLXErrorHandler.RegisterError(kErrUnsaveModel, QStringLiteral("Unsave model to store"));
+    m_ModelFailure = KLX_DatabaseValues::ModelSaveFailure_Busy;
     // Only an update holds saving back this long: at the last save one that
     // did not stop keeps the pilot's edits from the card for good.
-    if (m_LastPass && edited && m_ModelTold.Tell(KLX_DatabaseValues::ModelSaveFailure_UpdateHeld, true))
-      emit modelSaveFailed(KLX_DatabaseValues::ModelSaveFailure_UpdateHeld);
+    if (m_LastPass) {
+      if (edited) m_EditFailure = KLX_DatabaseValues::ModelSaveFailure_UpdateHeld;
+      if (edited && m_ModelTold.Tell(KLX_DatabaseValues::ModelSaveFailure_UpdateHeld, true))
+        emit modelSaveFailed(KLX_DatabaseValues::ModelSaveFailure_UpdateHeld);
+    } else if (edited) {
+      m_EditFailure = KLX_DatabaseValues::ModelSaveFailure_Busy;
+    }
     return KLX_Error;
   }
   const QString model = m_Db->KLX_DataBaseManagerVornPropertiesGetSet_ModelName(QString(), AtomicDirGet, false);
@@ -250,6 +273,7 @@ int KLX_XMLFileSaver::KLX_XMLFileSaverSaveModelFileToSD() {
     KLXErrorHandler.RegisterError(kErrModelSave, QStringLiteral("Model saving gone wrong"));
     failure = m_Files->KLX_XMLFileHandlerWriteFailure();
     m_ModelFailure = failure;
+    if (edited) m_EditFailure = failure;
   }
   // The pilot's edits are told again at the final save, after which they
   // are lost for good; what the program keeps by itself is told once.

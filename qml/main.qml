@@ -779,6 +779,9 @@ Window {
         case DatabaseValue.ModelSaveFailure_UpdateHeld:
             return qsTr("Your changes to the model were not saved: an update that did not stop still held the SD card.")
                     + Language.emptyString
+        case DatabaseValue.ModelSaveFailure_Busy:
+            return qsTr("Your changes to the model were not saved: an update or another task was using the SD card.")
+                    + Language.emptyString
         }
         return qsTr("Your changes to the model were not saved: the SD card could not be written.") + Language.emptyString
     }

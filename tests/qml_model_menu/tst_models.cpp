@@ -5,6 +5,7 @@
 // good model chosen after a failed load that the next start loads. Every
 // state of the screen on both boards in screenshots.
 #include <QImage>
+#include <QJSValue>
 #include <QPainter>
 
 #include "qml_frame/qml_frame_fixture.h"
@@ -734,6 +735,79 @@ class TestModelMenu : public QObject {
     QCOMPARE(Text(ModelFile(f, "Plane", "Glider")).contains("Edited"), edit && !full);
     if (full) QCOMPARE(Text(ModelFile(f, "Plane", "Glider")), glider);
     runtime->SetClock(nullptr);
+  }
+
+  // The menu's save is answered by the pass that took its request, not by
+  // one that began meanwhile: a periodic pass that falls due between the
+  // request and its answer, on a full card, has taken the pilot's edit while
+  // the menu reads the answer; he is asked all the same. A card another
+  // task holds through every save the menu asks for is asked about too.
+  void theMenuTakesTheAnswerToItsOwnSave_data() {
+    QTest::addColumn<QString>("meanwhile");
+    QTest::newRow("a periodic pass, a full card") << "periodic";
+    QTest::newRow("the card held by another task") << "held";
+  }
+  void theMenuTakesTheAnswerToItsOwnSave() {
+    QFETCH(QString, meanwhile);
+    constexpr unsigned kUnsaveModel = 0x51304;
+    QmlFrame f(g_app);
+    QVERIFY(StartAtHome(f));
+    f.Errors().Expect({kNoRoomForModel, kModelSaveFailed, kNoRoomForLog, kUnsaveModel});
+    f.HoldPeriodicSaves();
+    KLX_DataBaseManager& db = f.Db();
+    KLX_XMLFileSaver* saver = db.KLX_DatabaseManagerXMLFileSaverPtr();
+    ModelFiles files(f);
+    QVERIFY(files.Save("Glider", KLX_DatabaseValues::MODEL_TYP_Plane, 1));
+    QVERIFY(files.Save("Heli 2", KLX_DatabaseValues::MODEL_TYP_Helicopter, 3));
+    QVERIFY(LoadFromMenu(f, "Plane", "Glider"));
+    QVERIFY(BothHold(f, "Glider"));
+    const QString glider = Text(ModelFile(f, "Plane", "Glider"));
+    if (meanwhile == "periodic") QVERIFY(FillCard(f, 100 * 1024));
+    db.KLX_DataBaseManagerFunctionGetSet_Name(0, "Edited", AtomicDirSet);
+    QVERIFY(OpenMenu(f));
+    QVERIFY(Choose(f, "Helicopter", "Heli 2"));
+    QString lost = kEditsLost;
+    if (meanwhile == "held") {
+      lost = "Your changes to the model were not saved: an update or another task was using the SD card.";
+      db.KLX_DataBaseManagerGetSetVornPropertiesSaveModelData(false, AtomicDirSet);
+      QVERIFY(Tap(f, "modelLoad"));
+    } else {
+      // The menu's pass ends; the period falls due at once, and its pass
+      // takes the edit and waits while this thread reads the menu's answer.
+      QSemaphore ended, taken, go;
+      std::atomic<int> takes{0};
+      saver->KLX_XMLFileSaverSetPassEndHook([&] { ended.release(); });
+      saver->KLX_XMLFileSaverSetModelTakenHook([&] {
+        if (++takes != 2) return;
+        taken.release();
+        go.tryAcquire(1, kVornHangMs);
+      });
+      // The pilot's Load, with no event taken until the periodic pass holds the edit.
+      f.Call("modelMenu", "loadSelected");
+      bool periodic = ended.tryAcquire(1, kVornHangMs) && f.SaverClock().KLX_ManualClockAwaitWaiters(1);
+      if (periodic) {
+        f.SaverClock().KLX_ManualClockAdvance(KLX_XMLFileSaver::kPeriodMs);
+        periodic = taken.tryAcquire(1, kVornHangMs);
+      }
+      const bool answered = periodic && QTest::qWaitFor([&] {
+        return !f.Property("modelMenu", "afterSave").value<QJSValue>().isCallable();
+      }, kVornHangMs);
+      go.release();
+      saver->KLX_XMLFileSaverSetModelTakenHook(nullptr);
+      saver->KLX_XMLFileSaverSetPassEndHook(nullptr);
+      QVERIFY(periodic);
+      QVERIFY(answered);
+    }
+    QTRY_COMPARE(f.PopupText(), lost + "\n" + "Load the other model anyway? Your changes are then lost.");
+    QVERIFY(f.TapInPopup("popupButton_1"));
+    QTRY_VERIFY(!f.Popup());
+    QVERIFY(Idle(f));
+    db.KLX_DataBaseManagerGetSetVornPropertiesSaveModelData(true, AtomicDirSet);
+    QCOMPARE(f.Shown(), kModelMenu);
+    QVERIFY(BothHold(f, "Glider"));
+    QCOMPARE(db.KLX_DataBaseManagerFunctionGetSet_Name(0, "", AtomicDirGet), QString("Edited"));
+    QTRY_VERIFY(db.KLX_DataBaseManagerGetModelModifyFlag());
+    QCOMPARE(Text(ModelFile(f, "Plane", "Glider")), glider);
   }
 
   // A model loaded on a card without room for the state file: loaded, and

@@ -595,7 +595,7 @@ class TestTranslations : public QObject {
       if (pass.code != QLatin1String("en")) pass.untranslated = Untranslated(Catalogue(pass.code));
       for (int reason : {KLX_DatabaseValues::ModelSaveFailure_CardFull, KLX_DatabaseValues::ModelSaveFailure_CardTooSmall,
                          KLX_DatabaseValues::ModelSaveFailure_NotWritten,
-                         KLX_DatabaseValues::ModelSaveFailure_UpdateHeld}) {
+                         KLX_DatabaseValues::ModelSaveFailure_UpdateHeld, KLX_DatabaseValues::ModelSaveFailure_Busy}) {
         // The pilot's model edits, the run time and timer values the program
         // keeps by itself, the settings: each alone, and as they come together.
         // The model chosen that the state file could not note, too.
@@ -607,8 +607,12 @@ class TestTranslations : public QObject {
                                 Told{true, true, false, false}, Told{false, false, false, true},
                                 Told{false, false, true, true}, Told{true, false, false, true}}) {
           const bool model = told.model, values = told.values, settings = told.settings, choice = told.choice;
-          // An update held past the switch-off's wait keeps only the model from the card.
-          if (reason == KLX_DatabaseValues::ModelSaveFailure_UpdateHeld && (values || settings || choice)) continue;
+          // An update held past the switch-off's wait, or a task holding the
+          // card while the model menu saves, keeps only the model from it.
+          if ((reason == KLX_DatabaseValues::ModelSaveFailure_UpdateHeld ||
+               reason == KLX_DatabaseValues::ModelSaveFailure_Busy) &&
+              (values || settings || choice))
+            continue;
           if (model) emit saver->modelSaveFailed(reason);
           if (values) emit saver->modelValuesSaveFailed(reason);
           if (settings) emit saver->settingsSaveFailed(reason);

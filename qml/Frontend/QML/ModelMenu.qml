@@ -291,6 +291,9 @@ Item {
     property var afterSave: null
     property string afterSaveQuestion: ""
     property int saveTries: 0
+    // The number of the save the menu asked for: only the pass that took
+    // this request answers it, not one under way before it or begun after it.
+    property int saveAsked: 0
     function saveThen(step, question) {
         afterSave = step
         afterSaveQuestion = question
@@ -302,7 +305,7 @@ Item {
         saveGuard.restart()
         // With the timers' values: a timer that keeps its last value shows
         // after the load what it showed before, though nothing else changed.
-        Database.KLX_DataBaseManagerForceSavingXMLFilesDumpTimers(false)
+        saveAsked = Database.KLX_DataBaseManagerForceSavingXMLFilesDumpTimers(false)
     }
     function askToGoOn(step, failure) {
         var lost = rootwindow.modelSaveFailureText(failure)
@@ -327,7 +330,7 @@ Item {
     }
     Connections {
         target: XMLFileSaver
-        function onXmlSaveIsDone() {
+        function onXmlSaveIsDone(served, failure) {
             Database.KLX_DataBaseManagerResumeTelemetrie()
             if (menu.afterSave === null) {
                 if (menu.waitFile && !menu.busy) {
@@ -336,23 +339,25 @@ Item {
                 }
                 return
             }
-            var failure = DatabaseValue.ModelSaveFailure_None
-            if (menu.modelLoaded && (Database.KLX_DataBaseManagerGetModelModifyFlag()
-                                     || XMLFileSaver.KLX_XMLFileSaverDumpPending())) {
-                failure = XMLFileSaver.KLX_XMLFileSaverModelFailure()
-                // A pass that was already under way may have missed the
-                // request or the last edit: one more is asked for. Saved
-                // each time and changed again meanwhile, the step goes on.
-                if ((failure === DatabaseValue.ModelSaveFailure_None || XMLFileSaver.KLX_XMLFileSaverDumpPending())
-                        && menu.saveTries < 3) {
-                    menu.saveNow()
-                    return
-                }
+            // A pass begun before the request may have missed it or the
+            // last edit: its answer is not the menu's.
+            if (served < menu.saveAsked)
+                return
+            if (!menu.modelLoaded)
+                failure = DatabaseValue.ModelSaveFailure_None
+            // Held by another task, or saved and changed again meanwhile:
+            // asked again; after the third time the pilot is asked, or the
+            // step goes on.
+            if (menu.saveTries < 3 && (failure === DatabaseValue.ModelSaveFailure_Busy
+                                       || (failure === DatabaseValue.ModelSaveFailure_None && menu.modelLoaded
+                                           && Database.KLX_DataBaseManagerModelEditUnsaved()))) {
+                menu.saveNow()
+                return
             }
             var step = menu.afterSave
             menu.afterSave = null
             saveGuard.stop()
-            if (failure !== DatabaseValue.ModelSaveFailure_None && Database.KLX_DataBaseManagerModelEditUnsaved())
+            if (failure !== DatabaseValue.ModelSaveFailure_None)
                 menu.askToGoOn(step, failure)
             else
                 step()

@@ -5355,6 +5355,10 @@ Open the model menu to load or make one?</source>
         <translation>您对模型的更改未保存：一个未停止的更新仍占用着SD卡。</translation>
     </message>
     <message>
+        <source>Your changes to the model were not saved: an update or another task was using the SD card.</source>
+        <translation>您对模型的更改未保存：更新或其他任务正在使用SD卡。</translation>
+    </message>
+    <message>
         <source>The model&apos;s run time and timer values could not be saved: the SD card is full.</source>
         <translation>无法保存模型的运行时间和计时器数值：SD卡已满。</translation>
     </message>

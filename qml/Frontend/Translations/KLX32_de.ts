@@ -5355,6 +5355,10 @@ Modellmenü öffnen, um eines zu laden oder anzulegen?</translation>
         <translation>Ihre Änderungen am Modell wurden nicht gespeichert: Ein Update, das nicht anhielt, belegte noch die SD-Karte.</translation>
     </message>
     <message>
+        <source>Your changes to the model were not saved: an update or another task was using the SD card.</source>
+        <translation>Ihre Änderungen am Modell wurden nicht gespeichert: Ein Update oder eine andere Aufgabe belegte die SD-Karte.</translation>
+    </message>
+    <message>
         <source>The model&apos;s run time and timer values could not be saved: the SD card is full.</source>
         <translation>Betriebszeit und Timerwerte des Modells konnten nicht gespeichert werden: Die SD-Karte ist voll.</translation>
     </message>

@@ -5328,6 +5328,10 @@ Open the model menu to load or make one?</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
+        <source>Your changes to the model were not saved: an update or another task was using the SD card.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
         <source>The model&apos;s run time and timer values could not be saved: the SD card is full.</source>
         <translation type="unfinished"></translation>
     </message>

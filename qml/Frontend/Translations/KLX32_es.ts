@@ -5355,6 +5355,10 @@ Open the model menu to load or make one?</source>
         <translation>Sus cambios en el modelo no se han guardado: una actualización que no se detuvo aún ocupaba la tarjeta SD.</translation>
     </message>
     <message>
+        <source>Your changes to the model were not saved: an update or another task was using the SD card.</source>
+        <translation>Sus cambios en el modelo no se han guardado: una actualización u otra tarea estaba usando la tarjeta SD.</translation>
+    </message>
+    <message>
         <source>The model&apos;s run time and timer values could not be saved: the SD card is full.</source>
         <translation>No se pudieron guardar el tiempo de uso ni los valores de los temporizadores del modelo: la tarjeta SD está llena.</translation>
     </message>

@@ -5355,6 +5355,10 @@ Avataanko mallivalikko mallin lataamiseksi tai luomiseksi?</translation>
         <translation>Mallin muutoksiasi ei tallennettu: pysähtymätön päivitys varasi yhä SD-kortin.</translation>
     </message>
     <message>
+        <source>Your changes to the model were not saved: an update or another task was using the SD card.</source>
+        <translation>Mallin muutoksiasi ei tallennettu: päivitys tai muu tehtävä käytti SD-korttia.</translation>
+    </message>
+    <message>
         <source>The model&apos;s run time and timer values could not be saved: the SD card is full.</source>
         <translation>Mallin käyttöaikaa ja ajastimien arvoja ei voitu tallentaa: SD-kortti on täynnä.</translation>
     </message>

@@ -5355,6 +5355,10 @@ Ouvrir le menu modèle pour en charger ou en créer un ?</translation>
         <translation>Vos modifications du modèle n&apos;ont pas été enregistrées : une mise à jour qui ne s&apos;est pas arrêtée occupait encore la carte SD.</translation>
     </message>
     <message>
+        <source>Your changes to the model were not saved: an update or another task was using the SD card.</source>
+        <translation>Vos modifications du modèle n&apos;ont pas été enregistrées : une mise à jour ou une autre tâche utilisait la carte SD.</translation>
+    </message>
+    <message>
         <source>The model&apos;s run time and timer values could not be saved: the SD card is full.</source>
         <translation>Le temps de fonctionnement et les valeurs des chronomètres du modèle n&apos;ont pas pu être enregistrés : la carte SD est pleine.</translation>
     </message>

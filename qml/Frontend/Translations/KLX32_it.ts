@@ -5355,6 +5355,10 @@ Aprire il menu modello per caricarne o crearne uno?</translation>
         <translation>Le modifiche al modello non sono state salvate: un aggiornamento che non si è fermato occupava ancora la scheda SD.</translation>
     </message>
     <message>
+        <source>Your changes to the model were not saved: an update or another task was using the SD card.</source>
+        <translation>Le modifiche al modello non sono state salvate: un aggiornamento o un&apos;altra operazione stava usando la scheda SD.</translation>
+    </message>
+    <message>
         <source>The model&apos;s run time and timer values could not be saved: the SD card is full.</source>
         <translation>Non è stato possibile salvare il tempo di utilizzo e i valori dei timer del modello: la scheda SD è piena.</translation>
     </message>

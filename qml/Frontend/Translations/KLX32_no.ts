@@ -5355,6 +5355,10 @@ Open the model menu to load or make one?</source>
         <translation>Endringene dine i modellen ble ikke lagret: En oppdatering som ikke stoppet, holdt fortsatt SD-kortet.</translation>
     </message>
     <message>
+        <source>Your changes to the model were not saved: an update or another task was using the SD card.</source>
+        <translation>Endringene dine i modellen ble ikke lagret: En oppdatering eller en annen oppgave brukte SD-kortet.</translation>
+    </message>
+    <message>
         <source>The model&apos;s run time and timer values could not be saved: the SD card is full.</source>
         <translation>Modellens driftstid og tidtakerverdier kunne ikke lagres: SD-kortet er fullt.</translation>
     </message>
