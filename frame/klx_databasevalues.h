@@ -392,6 +392,16 @@ public:
   };
   Q_ENUM(E_ModelSaveFailure)
 
+  // What of the model a save could not write, as bits: the pilot's edits,
+  // the run time and timer values the program keeps by itself, the names
+  // the sensors found give.
+  enum E_ModelChangeKind {
+    ModelChange_Edit = 1,
+    ModelChange_Own = 2,
+    ModelChange_Sensors = 4,
+  };
+  Q_ENUM(E_ModelChangeKind)
+
   enum E_BoardsType {
     BOARD_Undefined = 0,
     BOARD_paramsVorn = 1,

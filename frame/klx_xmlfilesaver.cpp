@@ -212,13 +212,14 @@ int KLX_XMLFileSaver::KLX_XMLFileSaverSaveModelFileToSD() {
   if (m_DumpTimers.exchange(false) && !needed) needed = m_Db->KLX_DataBaseManagerNeedAnyLastTimerValueDump() != 0;
   if (!needed) return KLX_Ok;
   const bool edited = (kinds & Db::ModelChangeEdit) != 0;
-  // What the program keeps by itself: the run time, or the timers' values
-  // when nothing else changed.
-  const bool own = (kinds & Db::ModelChangeOwn) || kinds == 0;
+  // What the program keeps by itself: the run time and the sensors' names,
+  // or the timers' values when nothing else changed.
+  const int own = kinds != 0 ? kinds & (Db::ModelChangeOwn | Db::ModelChangeSensors) : int(Db::ModelChangeOwn);
   // Only what was taken is marked again: what an update holds, it gives back.
   const auto keep = [&] {
     if (taken.kinds & Db::ModelChangeEdit) m_Db->KLX_DataBaseManagerSetModelModifyFlag(true);
-    if (taken.kinds & Db::ModelChangeOwn) m_Db->KLX_DataBaseManagerMarkModelOwnChange();
+    const int kept = taken.kinds & (Db::ModelChangeOwn | Db::ModelChangeSensors);
+    if (kept) m_Db->KLX_DataBaseManagerMarkModelOwnChange(kept);
   };
   // Tested and taken in one step: a file task cannot take it in between.
   if (!m_Db->KLX_DataBaseManagerTakeVornPropertiesSaveModelData()) {
@@ -276,11 +277,12 @@ int KLX_XMLFileSaver::KLX_XMLFileSaverSaveModelFileToSD() {
     if (edited) m_EditFailure = failure;
   }
   // The pilot's edits are told again at the final save, after which they
-  // are lost for good; what the program keeps by itself is told once.
+  // are lost for good; what the program keeps by itself is told once, and
+  // again when more of it is lost.
   if ((edited || failure == KLX_DatabaseValues::ModelSaveFailure_None) && m_ModelTold.Tell(failure, m_LastPass))
     emit modelSaveFailed(failure);
-  if ((own || failure == KLX_DatabaseValues::ModelSaveFailure_None) && m_OwnTold.Tell(failure, false))
-    emit modelValuesSaveFailed(failure);
+  if ((own || failure == KLX_DatabaseValues::ModelSaveFailure_None) && m_OwnTold.Tell(failure, false, own))
+    emit modelValuesSaveFailed(failure, own);
   return rc;
 }
 
@@ -331,12 +333,14 @@ void KLX_XMLFileSaver::NoteSettings(SettingsOutcome* outcome, int result) {
     outcome->failure = m_Files->KLX_XMLFileHandlerWriteFailure();
 }
 
-bool KLX_XMLFileSaver::Told::Tell(int failure, bool last) {
+bool KLX_XMLFileSaver::Told::Tell(int failure, bool last, int kinds) {
   if (failure == KLX_DatabaseValues::ModelSaveFailure_None) {
     m_Failure = failure;
+    m_Kinds = 0;
     return false;
   }
-  if (failure == m_Failure && (!last || m_Final)) return false;
+  if (failure == m_Failure && (kinds & ~m_Kinds) == 0 && (!last || m_Final)) return false;
+  m_Kinds = failure == m_Failure ? m_Kinds | kinds : kinds;
   m_Failure = failure;
   m_Final = m_Final || last;
   return true;

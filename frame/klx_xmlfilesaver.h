@@ -76,11 +76,12 @@ class KLX_XMLFileSaver : public CNoDebugBase<QThread>, public KLX_BaseClassThrea
   // failure repeats at the period, and again at the final save, after
   // which nothing is saved any more.
   void modelSaveFailed(int reason);
-  // The same for what the program keeps of the model by itself (its run
-  // time, the timers' kept values), besides the pilot's edits when both
-  // were lost: said once while the failure stays, not again at the final
-  // save.
-  void modelValuesSaveFailed(int reason);
+  // The same for what the program keeps of the model by itself, `kinds`
+  // naming it (E_ModelChangeKind bits: its run time and the timers' kept
+  // values, the names the sensors found give), besides the pilot's edits
+  // when both were lost: said once while the failure and what it lost stay,
+  // not again at the final save.
+  void modelValuesSaveFailed(int reason, int kinds);
   // The same for the settings file.
   void settingsSaveFailed(int reason);
   // The state file could not note the model the pilot chose as the current
@@ -117,11 +118,13 @@ class KLX_XMLFileSaver : public CNoDebugBase<QThread>, public KLX_BaseClassThrea
   class Told {
    public:
     // Whether the outcome of a save (ModelSaveFailure_None when it
-    // succeeded) is to be told now; `last` for the final save.
-    bool Tell(int failure, bool last);
+    // succeeded) is to be told now; `last` for the final save. `kinds`:
+    // what it lost, told again when it lost more.
+    bool Tell(int failure, bool last, int kinds = 0);
 
    private:
     int m_Failure = 0;
+    int m_Kinds = 0;
     bool m_Final = false;
   };
 

@@ -10,9 +10,13 @@
   static std::atomic<bool> m_systemdatamodified;
   static std::atomic<bool> m_vorndatamodified;
   // What kind of change is not yet saved: the pilot's own edits, or only
-  // what the program keeps by itself (the run time). A save that fails is
-  // told in the words of what was lost.
-  enum ModelChangeKind { ModelChangeEdit = 1, ModelChangeOwn = 2 };
+  // what the program keeps by itself (the run time, the names the sensors
+  // found give). A save that fails is told in the words of what was lost.
+  enum ModelChangeKind {
+    ModelChangeEdit = KLX_DatabaseValues::ModelChange_Edit,
+    ModelChangeOwn = KLX_DatabaseValues::ModelChange_Own,
+    ModelChangeSensors = KLX_DatabaseValues::ModelChange_Sensors,
+  };
   static std::atomic<int> m_modelchangekinds;
   // Set: an edit of the model. Cleared: nothing unsaved of any kind.
   void KLX_DataBaseManagerSetModelModifyFlag(bool modified) {
@@ -23,9 +27,10 @@
     }
     m_modeldatamodified = modified;
   }
-  // A change the program made by itself (a counted minute of run time).
-  void KLX_DataBaseManagerMarkModelOwnChange() {
-    m_modelchangekinds |= ModelChangeOwn;
+  // A change the program made by itself: a counted minute of run time
+  // (ModelChangeOwn), or the names of the sensors found (ModelChangeSensors).
+  void KLX_DataBaseManagerMarkModelOwnChange(int kind = ModelChangeOwn) {
+    m_modelchangekinds |= kind;
     m_modeldatamodified = true;
   }
   // A task that must see what it changes itself takes what was unsaved
@@ -538,7 +543,7 @@
   // How many updates hold each kind of change (by its bit), and the lock
   // that makes a hold and the saver's take one step each.
   QMutex m_UpdateHoldLock;
-  int m_UpdateHolds[2] = {};
+  int m_UpdateHolds[3] = {};
   std::atomic<int> m_ModelLoadState{0};
   std::atomic<int> m_LastUpdateStatus{0};
   std::atomic<bool> m_ControlsLocked{false};

@@ -22,7 +22,8 @@ constexpr int kPhaseModelUpdate = 7;
 constexpr int kNoLinkQuality = 0;
 constexpr int kNoSignal = -129;
 // The kinds of change an update's hold counts, one count each.
-constexpr int kChangeKinds[] = {KLX_DataBaseManager::ModelChangeEdit, KLX_DataBaseManager::ModelChangeOwn};
+constexpr int kChangeKinds[] = {KLX_DataBaseManager::ModelChangeEdit, KLX_DataBaseManager::ModelChangeOwn,
+                                KLX_DataBaseManager::ModelChangeSensors};
 constexpr int kHeldKinds = int(sizeof(kChangeKinds) / sizeof(kChangeKinds[0]));
 
 bool IsUnsignedRow(const KLX_Field& row) {

@@ -5371,6 +5371,30 @@ Modellmenü öffnen, um eines zu laden oder anzulegen?</translation>
         <translation>Betriebszeit und Timerwerte des Modells konnten nicht gespeichert werden: Die SD-Karte konnte nicht beschrieben werden.</translation>
     </message>
     <message>
+        <source>The sensor names found for the model could not be saved: the SD card is full.</source>
+        <translation>Die für das Modell gefundenen Sensornamen konnten nicht gespeichert werden: Die SD-Karte ist voll.</translation>
+    </message>
+    <message>
+        <source>The sensor names found for the model could not be saved: the SD card is smaller than the 256 MiB the transmitter needs.</source>
+        <translation>Die für das Modell gefundenen Sensornamen konnten nicht gespeichert werden: Die SD-Karte ist kleiner als die 256 MiB, die der Sender braucht.</translation>
+    </message>
+    <message>
+        <source>The sensor names found for the model could not be saved: the SD card could not be written.</source>
+        <translation>Die für das Modell gefundenen Sensornamen konnten nicht gespeichert werden: Die SD-Karte konnte nicht beschrieben werden.</translation>
+    </message>
+    <message>
+        <source>The model&apos;s run time, timer values and sensor names could not be saved: the SD card is full.</source>
+        <translation>Betriebszeit, Timerwerte und Sensornamen des Modells konnten nicht gespeichert werden: Die SD-Karte ist voll.</translation>
+    </message>
+    <message>
+        <source>The model&apos;s run time, timer values and sensor names could not be saved: the SD card is smaller than the 256 MiB the transmitter needs.</source>
+        <translation>Betriebszeit, Timerwerte und Sensornamen des Modells konnten nicht gespeichert werden: Die SD-Karte ist kleiner als die 256 MiB, die der Sender braucht.</translation>
+    </message>
+    <message>
+        <source>The model&apos;s run time, timer values and sensor names could not be saved: the SD card could not be written.</source>
+        <translation>Betriebszeit, Timerwerte und Sensornamen des Modells konnten nicht gespeichert werden: Die SD-Karte konnte nicht beschrieben werden.</translation>
+    </message>
+    <message>
         <source>The SD card is smaller than the 256 MiB the transmitter needs.</source>
         <translation>Die SD-Karte ist kleiner als die 256 MiB, die der Sender braucht.</translation>
     </message>

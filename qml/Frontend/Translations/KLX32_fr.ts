@@ -5371,6 +5371,30 @@ Ouvrir le menu modèle pour en charger ou en créer un ?</translation>
         <translation>Le temps de fonctionnement et les valeurs des chronomètres du modèle n&apos;ont pas pu être enregistrés : impossible d&apos;écrire sur la carte SD.</translation>
     </message>
     <message>
+        <source>The sensor names found for the model could not be saved: the SD card is full.</source>
+        <translation>Les noms de capteurs trouvés pour le modèle n&apos;ont pas pu être enregistrés : la carte SD est pleine.</translation>
+    </message>
+    <message>
+        <source>The sensor names found for the model could not be saved: the SD card is smaller than the 256 MiB the transmitter needs.</source>
+        <translation>Les noms de capteurs trouvés pour le modèle n&apos;ont pas pu être enregistrés : la carte SD fait moins que les 256 Mio dont l&apos;émetteur a besoin.</translation>
+    </message>
+    <message>
+        <source>The sensor names found for the model could not be saved: the SD card could not be written.</source>
+        <translation>Les noms de capteurs trouvés pour le modèle n&apos;ont pas pu être enregistrés : impossible d&apos;écrire sur la carte SD.</translation>
+    </message>
+    <message>
+        <source>The model&apos;s run time, timer values and sensor names could not be saved: the SD card is full.</source>
+        <translation>Le temps de fonctionnement, les valeurs des chronomètres et les noms de capteurs du modèle n&apos;ont pas pu être enregistrés : la carte SD est pleine.</translation>
+    </message>
+    <message>
+        <source>The model&apos;s run time, timer values and sensor names could not be saved: the SD card is smaller than the 256 MiB the transmitter needs.</source>
+        <translation>Le temps de fonctionnement, les valeurs des chronomètres et les noms de capteurs du modèle n&apos;ont pas pu être enregistrés : la carte SD fait moins que les 256 Mio dont l&apos;émetteur a besoin.</translation>
+    </message>
+    <message>
+        <source>The model&apos;s run time, timer values and sensor names could not be saved: the SD card could not be written.</source>
+        <translation>Le temps de fonctionnement, les valeurs des chronomètres et les noms de capteurs du modèle n&apos;ont pas pu être enregistrés : impossible d&apos;écrire sur la carte SD.</translation>
+    </message>
+    <message>
         <source>The SD card is smaller than the 256 MiB the transmitter needs.</source>
         <translation>La carte SD fait moins que les 256 Mio dont l&apos;émetteur a besoin.</translation>
     </message>

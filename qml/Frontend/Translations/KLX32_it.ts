@@ -5371,6 +5371,30 @@ Aprire il menu modello per caricarne o crearne uno?</translation>
         <translation>Non è stato possibile salvare il tempo di utilizzo e i valori dei timer del modello: impossibile scrivere sulla scheda SD.</translation>
     </message>
     <message>
+        <source>The sensor names found for the model could not be saved: the SD card is full.</source>
+        <translation>Non è stato possibile salvare i nomi dei sensori trovati per il modello: la scheda SD è piena.</translation>
+    </message>
+    <message>
+        <source>The sensor names found for the model could not be saved: the SD card is smaller than the 256 MiB the transmitter needs.</source>
+        <translation>Non è stato possibile salvare i nomi dei sensori trovati per il modello: la scheda SD è più piccola dei 256 MiB necessari alla trasmittente.</translation>
+    </message>
+    <message>
+        <source>The sensor names found for the model could not be saved: the SD card could not be written.</source>
+        <translation>Non è stato possibile salvare i nomi dei sensori trovati per il modello: impossibile scrivere sulla scheda SD.</translation>
+    </message>
+    <message>
+        <source>The model&apos;s run time, timer values and sensor names could not be saved: the SD card is full.</source>
+        <translation>Non è stato possibile salvare il tempo di utilizzo, i valori dei timer e i nomi dei sensori del modello: la scheda SD è piena.</translation>
+    </message>
+    <message>
+        <source>The model&apos;s run time, timer values and sensor names could not be saved: the SD card is smaller than the 256 MiB the transmitter needs.</source>
+        <translation>Non è stato possibile salvare il tempo di utilizzo, i valori dei timer e i nomi dei sensori del modello: la scheda SD è più piccola dei 256 MiB necessari alla trasmittente.</translation>
+    </message>
+    <message>
+        <source>The model&apos;s run time, timer values and sensor names could not be saved: the SD card could not be written.</source>
+        <translation>Non è stato possibile salvare il tempo di utilizzo, i valori dei timer e i nomi dei sensori del modello: impossibile scrivere sulla scheda SD.</translation>
+    </message>
+    <message>
         <source>The SD card is smaller than the 256 MiB the transmitter needs.</source>
         <translation>La scheda SD è più piccola dei 256 MiB necessari alla trasmittente.</translation>
     </message>

@@ -5371,6 +5371,30 @@ Open the model menu to load or make one?</source>
         <translation>Modellens driftstid og tidtakerverdier kunne ikke lagres: Det gikk ikke å skrive til SD-kortet.</translation>
     </message>
     <message>
+        <source>The sensor names found for the model could not be saved: the SD card is full.</source>
+        <translation>Sensornavnene som ble funnet for modellen, kunne ikke lagres: SD-kortet er fullt.</translation>
+    </message>
+    <message>
+        <source>The sensor names found for the model could not be saved: the SD card is smaller than the 256 MiB the transmitter needs.</source>
+        <translation>Sensornavnene som ble funnet for modellen, kunne ikke lagres: SD-kortet er mindre enn de 256 MiB senderen trenger.</translation>
+    </message>
+    <message>
+        <source>The sensor names found for the model could not be saved: the SD card could not be written.</source>
+        <translation>Sensornavnene som ble funnet for modellen, kunne ikke lagres: Det gikk ikke å skrive til SD-kortet.</translation>
+    </message>
+    <message>
+        <source>The model&apos;s run time, timer values and sensor names could not be saved: the SD card is full.</source>
+        <translation>Modellens driftstid, tidtakerverdier og sensornavn kunne ikke lagres: SD-kortet er fullt.</translation>
+    </message>
+    <message>
+        <source>The model&apos;s run time, timer values and sensor names could not be saved: the SD card is smaller than the 256 MiB the transmitter needs.</source>
+        <translation>Modellens driftstid, tidtakerverdier og sensornavn kunne ikke lagres: SD-kortet er mindre enn de 256 MiB senderen trenger.</translation>
+    </message>
+    <message>
+        <source>The model&apos;s run time, timer values and sensor names could not be saved: the SD card could not be written.</source>
+        <translation>Modellens driftstid, tidtakerverdier og sensornavn kunne ikke lagres: Det gikk ikke å skrive til SD-kortet.</translation>
+    </message>
+    <message>
         <source>The SD card is smaller than the 256 MiB the transmitter needs.</source>
         <translation>SD-kortet er mindre enn de 256 MiB senderen trenger.</translation>
     </message>
