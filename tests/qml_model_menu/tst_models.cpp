@@ -648,6 +648,8 @@ class TestModelMenu : public QObject {
       QTest::addRow("%s, full, an edit, gone on", qPrintable(action)) << action << true << true << true;
       QTest::addRow("%s, full, an edit, stayed", qPrintable(action)) << action << true << true << false;
     }
+    // The current model loaded again, to drop the edit.
+    QTest::newRow("reload, full, an edit, gone on") << "reload" << true << true << true;
   }
   void aFullCardHoldsThePilotOnNoModel() {
     QFETCH(QString, action);
@@ -693,14 +695,19 @@ class TestModelMenu : public QObject {
       QVERIFY(ShowFolder(f, "Boat"));
       QVERIFY(Tap(f, "modelNew"));
       QVERIFY(Type(f, "Racer"));
+    } else if (action == "reload") {
+      QVERIFY(Choose(f, "Plane", "Glider"));
+      QVERIFY(Tap(f, "modelLoad"));
     } else {
       QVERIFY(Choose(f, "Helicopter", "Heli 2"));
       QVERIFY(Tap(f, action == "load" ? "modelLoad" : "modelRename"));
       if (action == "rename") QVERIFY(Answer(f, "Only the current model can be renamed.\nLoad this model now and rename it?"));
     }
     if (full && edit) {
-      const QString question = action == "new" ? "Make the new model anyway? Your changes are then lost."
-                                               : "Load the other model anyway? Your changes are then lost.";
+      const QString question =
+          action == "new"      ? "Make the new model anyway? Your changes are then lost."
+          : action == "reload" ? "Load this model again from the SD card anyway? Your changes are then lost."
+                               : "Load the other model anyway? Your changes are then lost.";
       QTRY_COMPARE(f.PopupText(), kEditsLost + "\n" + question);
       QCOMPARE(f.Popup()->property("buttons").toString(), QString("OkAbort"));
       QCOMPARE(f.Root()->property("smartKeyLock").toBool(), false);
@@ -721,20 +728,64 @@ class TestModelMenu : public QObject {
       f.Root()->setProperty("smartKeyLock", false);
       f.Root()->setProperty("assistantHistory", QVariant());
     } else {
-      if (action == "load") {
+      if (action == "load" || action == "reload") {
         QVERIFY(f.WaitShown(kHome));
       } else {
         QTRY_VERIFY(f.Property("modelKeyboard", "extended").toBool());
         QCOMPARE(f.Property("modelKeyboard", "preLoadText").toString(), QString("Heli 2"));
       }
       QVERIFY(ChainIdle(f));
-      QVERIFY(BothHold(f, "Heli 2"));
+      QVERIFY(BothHold(f, action == "reload" ? "Glider" : "Heli 2"));
     }
     // Nothing more told: no general error, the run time not again.
     QCOMPARE(f.PopupText(), QString());
     QCOMPARE(Text(ModelFile(f, "Plane", "Glider")).contains("Edited"), edit && !full);
     if (full) QCOMPARE(Text(ModelFile(f, "Plane", "Glider")), glider);
     runtime->SetClock(nullptr);
+  }
+
+  // A model made new on a card without room was never written: Load and New
+  // ask whether to go on in words that say the model itself is lost.
+  void aModelNeverWrittenIsAskedForAsLost_data() {
+    QTest::addColumn<QString>("action");
+    QTest::newRow("load") << "load";
+    QTest::newRow("new") << "new";
+  }
+  void aModelNeverWrittenIsAskedForAsLost() {
+    QFETCH(QString, action);
+    QmlFrame f(g_app);
+    QVERIFY(StartAtHome(f));
+    f.Errors().Expect({kNoRoomForModel, kModelSaveFailed, kNoRoomForState, kStateSaveFailed, kNoRoomForLog});
+    f.HoldPeriodicSaves();
+    ModelFiles files(f);
+    QVERIFY(files.Save("Heli 2", KLX_DatabaseValues::MODEL_TYP_Helicopter, 3));
+    QVERIFY(FillCard(f, 100 * 1024));
+    QVERIFY(OpenMenu(f));
+    QVERIFY(ShowFolder(f, "Boat"));
+    QVERIFY(Tap(f, "modelNew"));
+    QVERIFY(Type(f, "Racer"));
+    QVERIFY(f.WaitShown(kTypeChoose));
+    QCOMPARE(f.Db().KLX_DataBaseManagerVornPropertiesGetModelName(), QString("Racer"));
+    f.Root()->setProperty("smartKeyLock", false);
+    f.Root()->setProperty("assistantHistory", QVariant());
+
+    QVERIFY(OpenMenu(f));
+    if (action == "new") {
+      QVERIFY(ShowFolder(f, "Boat"));
+      QVERIFY(Tap(f, "modelNew"));
+      QVERIFY(Type(f, "Cutter"));
+    } else {
+      QVERIFY(Choose(f, "Helicopter", "Heli 2"));
+      QVERIFY(Tap(f, "modelLoad"));
+    }
+    const QString question = action == "new"
+                                 ? "Make the new model anyway? The model Racer has never been saved and is then lost."
+                                 : "Load the other model anyway? The model Racer has never been saved and is then lost.";
+    QTRY_COMPARE(f.PopupText(), kEditsLost + "\n" + question);
+    QVERIFY(f.TapInPopup("popupButton_1"));
+    QTRY_VERIFY(!f.Popup());
+    QVERIFY(Idle(f));
+    QCOMPARE(f.Db().KLX_DataBaseManagerVornPropertiesGetModelName(), QString("Racer"));
   }
 
   // The menu's save is answered by the pass that took its request, not by

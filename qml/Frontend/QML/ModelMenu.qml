@@ -287,16 +287,21 @@ Item {
     // What the card could not take is not a reason to keep the pilot on his
     // model: the program's own values lost (run time, timers) are told by
     // the saver in their own words and the step goes on; his own edits lost,
-    // he is asked (`question`) whether to go on without them or to stay.
+    // he is asked (`question`) whether to go on without them or to stay; a
+    // model never written yet (made new on a card without room) is lost as
+    // a whole, which he is asked in words of their own (`unwrittenQuestion`,
+    // its name as %1).
     property var afterSave: null
     property string afterSaveQuestion: ""
+    property string afterSaveUnwrittenQuestion: ""
     property int saveTries: 0
     // The number of the save the menu asked for: only the pass that took
     // this request answers it, not one under way before it or begun after it.
     property int saveAsked: 0
-    function saveThen(step, question) {
+    function saveThen(step, question, unwrittenQuestion) {
         afterSave = step
         afterSaveQuestion = question
+        afterSaveUnwrittenQuestion = unwrittenQuestion
         saveTries = 0
         saveNow()
     }
@@ -307,14 +312,20 @@ Item {
         // after the load what it showed before, though nothing else changed.
         saveAsked = Database.KLX_DataBaseManagerForceSavingXMLFilesDumpTimers(false)
     }
+    // Whether the current model's file is on the card.
+    function currentWritten() {
+        var at = folders.map(function(f) { return f.name }).indexOf(currentFolder)
+        return at < 0 || RuntimeDatabase.KLX_FolderisFileExistinig(folders[at].path, currentName + ".xml")
+    }
     function askToGoOn(step, failure) {
         var lost = rootwindow.modelSaveFailureText(failure)
         // Named here once, not in the box of failed saves as well.
         rootwindow.takeSaveFailure(lost)
+        var question = currentWritten() ? afterSaveQuestion : afterSaveUnwrittenQuestion.arg(currentName)
         var text = busyText
         var percent = showPercent
         unlock()
-        rootwindow.popupShow(null, "question", lost + "\n" + afterSaveQuestion, "OkAbort", function() {
+        rootwindow.popupShow(null, "question", lost + "\n" + question, "OkAbort", function() {
             menu.lock(text, percent)
             step()
         })
@@ -367,6 +378,8 @@ Item {
     // ---- load ----
     function load(entry, whenLoaded) {
         var f = folder()
+        // The current model loaded again drops the pilot's changes to it.
+        var again = isCurrent(entry)
         lock(qsTr("Model loading...") + Language.emptyString, true)
         saveThen(function() {
             startTask(GuiCmdData.KLX_TASK_MOD_LOAD, [f.type], entry.name, "",
@@ -374,7 +387,9 @@ Item {
                           errorHandler.processTaskError(qsTr("The model could not be loaded.") + Language.emptyString
                                                         + (text !== "" ? "\n" + text : ""))
                       })
-        }, qsTr("Load the other model anyway? Your changes are then lost.") + Language.emptyString)
+        }, again ? qsTr("Load this model again from the SD card anyway? Your changes are then lost.") + Language.emptyString
+                 : qsTr("Load the other model anyway? Your changes are then lost.") + Language.emptyString,
+           qsTr("Load the other model anyway? The model %1 has never been saved and is then lost.") + Language.emptyString)
     }
     function loadSelected() {
         var entry = model()
@@ -393,7 +408,8 @@ Item {
         saveThen(function() {
             startTask(GuiCmdData.KLX_TASK_MOD_NEW, [f.type], name, "", f.type > 0 ? "" : f.path,
                       function() { rootwindow.openScreen("qrc:/Frontend/QML/ModelTypeChoose.qml") })
-        }, qsTr("Make the new model anyway? Your changes are then lost.") + Language.emptyString)
+        }, qsTr("Make the new model anyway? Your changes are then lost.") + Language.emptyString,
+           qsTr("Make the new model anyway? The model %1 has never been saved and is then lost.") + Language.emptyString)
     }
 
     // ---- copy, rename, delete ----

@@ -2810,6 +2810,18 @@ Load this model now and rename it?</source>
         <translation>仍要创建新模型吗？您的更改将会丢失。</translation>
     </message>
     <message>
+        <source>Load this model again from the SD card anyway? Your changes are then lost.</source>
+        <translation>仍要从SD卡重新加载此模型吗？您的更改将会丢失。</translation>
+    </message>
+    <message>
+        <source>Load the other model anyway? The model %1 has never been saved and is then lost.</source>
+        <translation>仍要加载另一个模型吗？模型%1从未保存过，将会丢失。</translation>
+    </message>
+    <message>
+        <source>Make the new model anyway? The model %1 has never been saved and is then lost.</source>
+        <translation>仍要创建新模型吗？模型%1从未保存过，将会丢失。</translation>
+    </message>
+    <message>
         <source>You are about to delete the following model: </source>
         <translation>即将删除以下模型: </translation>
     </message>

@@ -2810,6 +2810,18 @@ Dieses Modell jetzt laden und umbenennen?</translation>
         <translation>Das neue Modell trotzdem anlegen? Ihre Änderungen gehen dann verloren.</translation>
     </message>
     <message>
+        <source>Load this model again from the SD card anyway? Your changes are then lost.</source>
+        <translation>Dieses Modell trotzdem erneut von der SD-Karte laden? Ihre Änderungen gehen dann verloren.</translation>
+    </message>
+    <message>
+        <source>Load the other model anyway? The model %1 has never been saved and is then lost.</source>
+        <translation>Das andere Modell trotzdem laden? Das Modell %1 wurde nie gespeichert und geht dann verloren.</translation>
+    </message>
+    <message>
+        <source>Make the new model anyway? The model %1 has never been saved and is then lost.</source>
+        <translation>Das neue Modell trotzdem anlegen? Das Modell %1 wurde nie gespeichert und geht dann verloren.</translation>
+    </message>
+    <message>
         <source>You are about to delete the following model: </source>
         <translation>Folgendes Modell wird gelöscht: </translation>
     </message>

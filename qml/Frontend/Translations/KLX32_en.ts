@@ -2795,6 +2795,18 @@ Load this model now and rename it?</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
+        <source>Load this model again from the SD card anyway? Your changes are then lost.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Load the other model anyway? The model %1 has never been saved and is then lost.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Make the new model anyway? The model %1 has never been saved and is then lost.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
         <source>You are about to delete the following model: </source>
         <translation type="unfinished"></translation>
     </message>

@@ -2810,6 +2810,18 @@ Load this model now and rename it?</source>
         <translation>¿Crear el nuevo modelo de todos modos? Sus cambios se perderán.</translation>
     </message>
     <message>
+        <source>Load this model again from the SD card anyway? Your changes are then lost.</source>
+        <translation>¿Volver a cargar este modelo desde la tarjeta SD de todos modos? Sus cambios se perderán.</translation>
+    </message>
+    <message>
+        <source>Load the other model anyway? The model %1 has never been saved and is then lost.</source>
+        <translation>¿Cargar el otro modelo de todos modos? El modelo %1 nunca se ha guardado y se perderá.</translation>
+    </message>
+    <message>
+        <source>Make the new model anyway? The model %1 has never been saved and is then lost.</source>
+        <translation>¿Crear el nuevo modelo de todos modos? El modelo %1 nunca se ha guardado y se perderá.</translation>
+    </message>
+    <message>
         <source>You are about to delete the following model: </source>
         <translation>Va a borrar el siguiente modelo: </translation>
     </message>

@@ -2810,6 +2810,18 @@ Ladataanko tämä malli nyt ja nimetäänkö se uudelleen?</translation>
         <translation>Luodaanko uusi malli silti? Muutoksesi menetetään silloin.</translation>
     </message>
     <message>
+        <source>Load this model again from the SD card anyway? Your changes are then lost.</source>
+        <translation>Ladataanko tämä malli silti uudelleen SD-kortilta? Muutoksesi menetetään silloin.</translation>
+    </message>
+    <message>
+        <source>Load the other model anyway? The model %1 has never been saved and is then lost.</source>
+        <translation>Ladataanko toinen malli silti? Mallia %1 ei ole koskaan tallennettu, ja se menetetään silloin.</translation>
+    </message>
+    <message>
+        <source>Make the new model anyway? The model %1 has never been saved and is then lost.</source>
+        <translation>Luodaanko uusi malli silti? Mallia %1 ei ole koskaan tallennettu, ja se menetetään silloin.</translation>
+    </message>
+    <message>
         <source>You are about to delete the following model: </source>
         <translation>Olet poistamassa seuraavan mallin: </translation>
     </message>

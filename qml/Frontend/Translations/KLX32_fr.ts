@@ -2810,6 +2810,18 @@ Charger ce modèle maintenant et le renommer ?</translation>
         <translation>Créer le nouveau modèle quand même ? Vos modifications seront alors perdues.</translation>
     </message>
     <message>
+        <source>Load this model again from the SD card anyway? Your changes are then lost.</source>
+        <translation>Recharger quand même ce modèle depuis la carte SD ? Vos modifications seront alors perdues.</translation>
+    </message>
+    <message>
+        <source>Load the other model anyway? The model %1 has never been saved and is then lost.</source>
+        <translation>Charger l&apos;autre modèle quand même ? Le modèle %1 n&apos;a jamais été enregistré et sera alors perdu.</translation>
+    </message>
+    <message>
+        <source>Make the new model anyway? The model %1 has never been saved and is then lost.</source>
+        <translation>Créer le nouveau modèle quand même ? Le modèle %1 n&apos;a jamais été enregistré et sera alors perdu.</translation>
+    </message>
+    <message>
         <source>You are about to delete the following model: </source>
         <translation>Vous allez effacer le modèle suivant : </translation>
     </message>

@@ -2810,6 +2810,18 @@ Caricare ora questo modello e rinominarlo?</translation>
         <translation>Creare comunque il nuovo modello? Le modifiche andranno perse.</translation>
     </message>
     <message>
+        <source>Load this model again from the SD card anyway? Your changes are then lost.</source>
+        <translation>Ricaricare comunque questo modello dalla scheda SD? Le modifiche andranno perse.</translation>
+    </message>
+    <message>
+        <source>Load the other model anyway? The model %1 has never been saved and is then lost.</source>
+        <translation>Caricare comunque l&apos;altro modello? Il modello %1 non è mai stato salvato e andrà perso.</translation>
+    </message>
+    <message>
+        <source>Make the new model anyway? The model %1 has never been saved and is then lost.</source>
+        <translation>Creare comunque il nuovo modello? Il modello %1 non è mai stato salvato e andrà perso.</translation>
+    </message>
+    <message>
         <source>You are about to delete the following model: </source>
         <translation>Si sta per eliminare il seguente modello: </translation>
     </message>

@@ -2810,6 +2810,18 @@ Laste inn denne modellen nå og gi den nytt navn?</translation>
         <translation>Lage den nye modellen likevel? Endringene dine går da tapt.</translation>
     </message>
     <message>
+        <source>Load this model again from the SD card anyway? Your changes are then lost.</source>
+        <translation>Laste inn denne modellen på nytt fra SD-kortet likevel? Endringene dine går da tapt.</translation>
+    </message>
+    <message>
+        <source>Load the other model anyway? The model %1 has never been saved and is then lost.</source>
+        <translation>Laste inn den andre modellen likevel? Modellen %1 er aldri lagret og går da tapt.</translation>
+    </message>
+    <message>
+        <source>Make the new model anyway? The model %1 has never been saved and is then lost.</source>
+        <translation>Lage den nye modellen likevel? Modellen %1 er aldri lagret og går da tapt.</translation>
+    </message>
+    <message>
         <source>You are about to delete the following model: </source>
         <translation>Du er i ferd med å slette følgende modell: </translation>
     </message>
