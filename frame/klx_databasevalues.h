@@ -386,8 +386,21 @@ public:
     ModelSaveFailure_NotWritten = 3,
     // An update that did not stop at the switch-off still held the card.
     ModelSaveFailure_UpdateHeld = 4,
+    // Another task (an update, a model task) held the card: the model menu
+    // asks again, and tells it when it stays so.
+    ModelSaveFailure_Busy = 5,
   };
   Q_ENUM(E_ModelSaveFailure)
+
+  // What of the model a save could not write, as bits: the pilot's edits,
+  // the run time and timer values the program keeps by itself, the names
+  // the sensors found give.
+  enum E_ModelChangeKind {
+    ModelChange_Edit = 1,
+    ModelChange_Own = 2,
+    ModelChange_Sensors = 4,
+  };
+  Q_ENUM(E_ModelChangeKind)
 
   enum E_BoardsType {
     BOARD_Undefined = 0,

@@ -54,22 +54,25 @@ int KLX_XMLFileSaver::KLX_XMLFileSaverStart() {
   return KLX_Error;
 }
 
-void KLX_XMLFileSaver::Wake(const char* text) {
+int KLX_XMLFileSaver::Wake(const char* text) {
   if (m_Mutex.tryLock()) {
     qDebug() << text;
+    int asked = 0;
     {
       QMutexLocker lock(&m_WakeMutex);
       m_Pending = true;
+      asked = ++m_Asked;
       m_Clock.load()->KLX_ClockWake(m_Wake);
     }
     m_Mutex.unlock();
-    return;
+    return asked;
   }
   qDebug() << "---> Cannot lock XMLFileSaver!";
   // A pass is running and may be past its steps: one more full pass follows
   // it, so a change or a final save asked for now is not lost.
   QMutexLocker lock(&m_WakeMutex);
   m_Pending = true;
+  return ++m_Asked;
 }
 
 void KLX_XMLFileSaver::KLX_XMLFileSaverSetClock(KLX_Clock* clock) {
@@ -82,6 +85,11 @@ void KLX_XMLFileSaver::KLX_XMLFileSaverSetClock(KLX_Clock* clock) {
 void KLX_XMLFileSaver::KLX_XMLFileSaverSetPassEndHook(std::function<void()> hook) {
   QMutexLocker lock(&m_WakeMutex);
   m_PassEndHook = std::move(hook);
+}
+
+void KLX_XMLFileSaver::KLX_XMLFileSaverSetModelTakenHook(std::function<void()> hook) {
+  QMutexLocker lock(&m_WakeMutex);
+  m_ModelTakenHook = std::move(hook);
 }
 
 bool KLX_XMLFileSaver::FinalAsked() {
@@ -104,20 +112,22 @@ bool KLX_XMLFileSaver::WaitForPass() {
   }
   const bool asked = m_Pending;
   m_Pending = false;
+  // Every request made so far comes before this pass's steps.
+  m_Served = m_Asked;
   return asked;
 }
 
-void KLX_XMLFileSaver::KLX_XMLFileSaverSavingFiles(bool last, bool dumpTimers) {
+int KLX_XMLFileSaver::KLX_XMLFileSaverSavingFiles(bool last, bool dumpTimers) {
   m_LastPass = last;
   // A plain request that follows does not take back a dump not yet made.
   if (dumpTimers) m_DumpTimers = true;
   if (last) ++m_ForcedPasses;
-  Wake("  ->   forced saving");
+  return Wake("  ->   forced saving");
 }
 
-void KLX_XMLFileSaver::KLX_XMLFileSaverForceModelFileSave(bool dumpTimers) {
+int KLX_XMLFileSaver::KLX_XMLFileSaverForceModelFileSave(bool dumpTimers) {
   if (dumpTimers) m_DumpTimers = true;
-  Wake("  ->   forced saving in DEBUG");
+  return Wake("  ->   forced saving in DEBUG");
 }
 
 void KLX_XMLFileSaver::run() {
@@ -168,7 +178,7 @@ void KLX_XMLFileSaver::Pass() {
     emit settingsSaveFailed(m_Settings.failure);
   MtxSDShareWrite.KLX_Critical_Leave();
   ++m_Passes;
-  emit xmlSaveIsDone();
+  emit xmlSaveIsDone(m_Served, m_EditFailure);
   bool pending = false;
   {
     QMutexLocker lock(&m_WakeMutex);
@@ -182,33 +192,49 @@ void KLX_XMLFileSaver::Pass() {
 }
 
 int KLX_XMLFileSaver::KLX_XMLFileSaverSaveModelFileToSD() {
-  // The flag is taken and cleared in one step: an edit made while the file
-  // is written sets it again and is saved by the next pass. Where nothing is
-  // written it is set again.
+  using Db = KLX_DataBaseManager;
+  // The marks are taken and cleared in one step: an edit made while the
+  // file is written marks it again and is saved by the next pass. Where
+  // nothing is written they are set again.
   m_ModelFailure = KLX_DatabaseValues::ModelSaveFailure_None;
-  const bool modified = m_Db->KLX_DataBaseManagerTakeModelModifyFlag();
-  // Taken only with the flag: kinds held back with it (through an update) stay.
-  const int kinds = modified ? m_Db->KLX_DataBaseManagerTakeModelChangeKinds() : 0;
-  bool needed = modified;
+  m_EditFailure = KLX_DatabaseValues::ModelSaveFailure_None;
+  const Db::ModelChanges taken = m_Db->KLX_DataBaseManagerTakeModelChanges();
+  std::function<void()> hook;
+  {
+    QMutexLocker lock(&m_WakeMutex);
+    hook = m_ModelTakenHook;
+  }
+  if (hook) hook();
+  // At the last save what an update still holds is unsaved as well: nothing
+  // gives it back after this.
+  const int kinds = taken.kinds | (m_LastPass ? taken.held : 0);
+  bool needed = kinds != 0;
   if (m_DumpTimers.exchange(false) && !needed) needed = m_Db->KLX_DataBaseManagerNeedAnyLastTimerValueDump() != 0;
   if (!needed) return KLX_Ok;
-  // A change of unknown kind counts as the pilot's.
-  const bool edited = modified && ((kinds & KLX_DataBaseManager::ModelChangeEdit) || kinds == 0);
-  // What the program keeps by itself: the run time, or the timers' values
-  // when nothing else changed.
-  const bool own = (kinds & KLX_DataBaseManager::ModelChangeOwn) || !modified;
+  const bool edited = (kinds & Db::ModelChangeEdit) != 0;
+  // What the program keeps by itself: the run time and the sensors' names,
+  // or the timers' values when nothing else changed.
+  const int own = kinds != 0 ? kinds & (Db::ModelChangeOwn | Db::ModelChangeSensors) : int(Db::ModelChangeOwn);
+  // Only what was taken is marked again: what an update holds, it gives back.
   const auto keep = [&] {
-    if (edited) m_Db->KLX_DataBaseManagerSetModelModifyFlag(true);
-    if (modified && (kinds & KLX_DataBaseManager::ModelChangeOwn)) m_Db->KLX_DataBaseManagerMarkModelOwnChange();
+    if (taken.kinds & Db::ModelChangeEdit) m_Db->KLX_DataBaseManagerSetModelModifyFlag(true);
+    const int kept = taken.kinds & (Db::ModelChangeOwn | Db::ModelChangeSensors);
+    if (kept) m_Db->KLX_DataBaseManagerMarkModelOwnChange(kept);
   };
   // Tested and taken in one step: a file task cannot take it in between.
   if (!m_Db->KLX_DataBaseManagerTakeVornPropertiesSaveModelData()) {
     keep();
     KLXErrorHandler.RegisterError(kErrUnsaveModel, QStringLiteral("Unsave model to store"));
+    m_ModelFailure = KLX_DatabaseValues::ModelSaveFailure_Busy;
     // Only an update holds saving back this long: at the last save one that
     // did not stop keeps the pilot's edits from the card for good.
-    if (m_LastPass && edited && m_ModelTold.Tell(KLX_DatabaseValues::ModelSaveFailure_UpdateHeld, true))
-      emit modelSaveFailed(KLX_DatabaseValues::ModelSaveFailure_UpdateHeld);
+    if (m_LastPass) {
+      if (edited) m_EditFailure = KLX_DatabaseValues::ModelSaveFailure_UpdateHeld;
+      if (edited && m_ModelTold.Tell(KLX_DatabaseValues::ModelSaveFailure_UpdateHeld, true))
+        emit modelSaveFailed(KLX_DatabaseValues::ModelSaveFailure_UpdateHeld);
+    } else if (edited) {
+      m_EditFailure = KLX_DatabaseValues::ModelSaveFailure_Busy;
+    }
     return KLX_Error;
   }
   const QString model = m_Db->KLX_DataBaseManagerVornPropertiesGetSet_ModelName(QString(), AtomicDirGet, false);
@@ -248,13 +274,15 @@ int KLX_XMLFileSaver::KLX_XMLFileSaverSaveModelFileToSD() {
     KLXErrorHandler.RegisterError(kErrModelSave, QStringLiteral("Model saving gone wrong"));
     failure = m_Files->KLX_XMLFileHandlerWriteFailure();
     m_ModelFailure = failure;
+    if (edited) m_EditFailure = failure;
   }
   // The pilot's edits are told again at the final save, after which they
-  // are lost for good; what the program keeps by itself is told once.
+  // are lost for good; what the program keeps by itself is told once, and
+  // again when more of it is lost.
   if ((edited || failure == KLX_DatabaseValues::ModelSaveFailure_None) && m_ModelTold.Tell(failure, m_LastPass))
     emit modelSaveFailed(failure);
-  if ((own || failure == KLX_DatabaseValues::ModelSaveFailure_None) && m_OwnTold.Tell(failure, false))
-    emit modelValuesSaveFailed(failure);
+  if ((own || failure == KLX_DatabaseValues::ModelSaveFailure_None) && m_OwnTold.Tell(failure, false, own))
+    emit modelValuesSaveFailed(failure, own);
   return rc;
 }
 
@@ -305,12 +333,14 @@ void KLX_XMLFileSaver::NoteSettings(SettingsOutcome* outcome, int result) {
     outcome->failure = m_Files->KLX_XMLFileHandlerWriteFailure();
 }
 
-bool KLX_XMLFileSaver::Told::Tell(int failure, bool last) {
+bool KLX_XMLFileSaver::Told::Tell(int failure, bool last, int kinds) {
   if (failure == KLX_DatabaseValues::ModelSaveFailure_None) {
     m_Failure = failure;
+    m_Kinds = 0;
     return false;
   }
-  if (failure == m_Failure && (!last || m_Final)) return false;
+  if (failure == m_Failure && (kinds & ~m_Kinds) == 0 && (!last || m_Final)) return false;
+  m_Kinds = failure == m_Failure ? m_Kinds | kinds : kinds;
   m_Failure = failure;
   m_Final = m_Final || last;
   return true;

@@ -32,17 +32,19 @@ class KLX_XMLFileSaver : public CNoDebugBase<QThread>, public KLX_BaseClassThrea
   int KLX_XMLFileSaverInitialize(KLX_DataBaseManager* database, KLX_XMLFileHandler* files);
   int KLX_XMLFileSaverStart();
   void KLX_XMLFileSaverStartProcessing() { KLX_BaseClassThreadStartProcessing(); }
-  // Asks for a pass now; with last set, processing ends after it.
-  void KLX_XMLFileSaverSavingFiles(bool last, bool dumpTimers);
-  void KLX_XMLFileSaverForceModelFileSave(bool dumpTimers);
+  // Asks for a pass now; with last set, processing ends after it. Returns
+  // the request's number: the pass that answers it is the first whose
+  // xmlSaveIsDone() names it served.
+  int KLX_XMLFileSaverSavingFiles(bool last, bool dumpTimers);
+  int KLX_XMLFileSaverForceModelFileSave(bool dumpTimers);
   int KLX_XMLFileSaverStop();
   // A dump of the timers' values asked for and not yet made: a pass that
   // ends now may have run its model step before the request.
   Q_INVOKABLE bool KLX_XMLFileSaverDumpPending() const { return m_DumpTimers; }
   // Why the model step of the last pass could not write the model file
   // (E_ModelSaveFailure of the database values; ModelSaveFailure_None when
-  // it wrote it, had nothing to write or is to try again): the model menu
-  // tells a model marked after a save that failed from one changed since.
+  // it wrote it or had nothing to write; ModelSaveFailure_Busy when another
+  // task held the card). A pass's own answer comes with its xmlSaveIsDone().
   Q_INVOKABLE int KLX_XMLFileSaverModelFailure() const { return m_ModelFailure; }
 
   // How many final passes (last set) were asked for; start-up and
@@ -57,19 +59,29 @@ class KLX_XMLFileSaver : public CNoDebugBase<QThread>, public KLX_BaseClassThrea
   // that made none) has let go of the saver's lock, before the thread looks
   // whether it goes on.
   void KLX_XMLFileSaverSetPassEndHook(std::function<void()> hook);
+  // For tests: called in the saver's thread when a pass has taken the
+  // model's marks, before it writes the file.
+  void KLX_XMLFileSaverSetModelTakenHook(std::function<void()> hook);
 
  signals:
-  void xmlSaveIsDone();
+  // A pass has ended. `served`: the number of the last request made before
+  // it began (it saw every change marked before that request). `editFailure`:
+  // why it could not save the pilot's edits to the current model
+  // (E_ModelSaveFailure; ModelSaveFailure_None when it saved them or there
+  // were none): a screen that asked for a save reads its answer here, not
+  // from a pass that began before its request or after it.
+  void xmlSaveIsDone(int served, int editFailure);
   // The current model's changes could not be saved, for the reason given
   // (E_ModelSaveFailure of the database values). Said once while the same
   // failure repeats at the period, and again at the final save, after
   // which nothing is saved any more.
   void modelSaveFailed(int reason);
-  // The same for what the program keeps of the model by itself (its run
-  // time, the timers' kept values), besides the pilot's edits when both
-  // were lost: said once while the failure stays, not again at the final
-  // save.
-  void modelValuesSaveFailed(int reason);
+  // The same for what the program keeps of the model by itself, `kinds`
+  // naming it (E_ModelChangeKind bits: its run time and the timers' kept
+  // values, the names the sensors found give), besides the pilot's edits
+  // when both were lost: said once while the failure and what it lost stay,
+  // not again at the final save.
+  void modelValuesSaveFailed(int reason, int kinds);
   // The same for the settings file.
   void settingsSaveFailed(int reason);
   // The state file could not note the model the pilot chose as the current
@@ -81,7 +93,8 @@ class KLX_XMLFileSaver : public CNoDebugBase<QThread>, public KLX_BaseClassThrea
   void run() override;
 
  private:
-  void Wake(const char* text);
+  // Returns the request's number.
+  int Wake(const char* text);
   // Until a request comes or the period has passed on the clock; whether a
   // request came.
   bool WaitForPass();
@@ -105,11 +118,13 @@ class KLX_XMLFileSaver : public CNoDebugBase<QThread>, public KLX_BaseClassThrea
   class Told {
    public:
     // Whether the outcome of a save (ModelSaveFailure_None when it
-    // succeeded) is to be told now; `last` for the final save.
-    bool Tell(int failure, bool last);
+    // succeeded) is to be told now; `last` for the final save. `kinds`:
+    // what it lost, told again when it lost more.
+    bool Tell(int failure, bool last, int kinds = 0);
 
    private:
     int m_Failure = 0;
+    int m_Kinds = 0;
     bool m_Final = false;
   };
 
@@ -123,6 +138,10 @@ class KLX_XMLFileSaver : public CNoDebugBase<QThread>, public KLX_BaseClassThrea
   QMutex m_WakeMutex;
   QWaitCondition m_Wake;
   bool m_Pending = false;
+  // The number of the last request, and of the last one the running pass
+  // saw before it began.
+  int m_Asked = 0;
+  int m_Served = 0;
   KLX_DataBaseManager* m_Db = nullptr;
   KLX_XMLFileHandler* m_Files = nullptr;
   std::atomic<KLX_Clock*> m_Clock{&KLX_Clock::KLX_ClockSystem()};
@@ -131,8 +150,11 @@ class KLX_XMLFileSaver : public CNoDebugBase<QThread>, public KLX_BaseClassThrea
   Told m_SettingsTold;
   Told m_ChoiceTold;
   std::atomic<int> m_ModelFailure;
+  // The running pass's answer for the pilot's edits.
+  int m_EditFailure = 0;
   SettingsOutcome m_Settings;
   std::function<void()> m_PassEndHook;
+  std::function<void()> m_ModelTakenHook;
   std::atomic<int> m_ForcedPasses{0};
   std::atomic<int> m_Passes{0};
 };

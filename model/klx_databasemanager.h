@@ -15,6 +15,7 @@
 #include "audio/klx_variosettings.h"
 #include "audio/klx_voicetelemetry.h"
 #include "frame/klx_basedatabase.h"
+#include "frame/klx_databasevalues.h"
 #include "frame/klx_livevalues.h"
 #include "frame/klx_systemproperties.h"
 #include "frame/klx_timezone.h"

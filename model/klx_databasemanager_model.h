@@ -10,9 +10,13 @@
   static std::atomic<bool> m_systemdatamodified;
   static std::atomic<bool> m_vorndatamodified;
   // What kind of change is not yet saved: the pilot's own edits, or only
-  // what the program keeps by itself (the run time). A save that fails is
-  // told in the words of what was lost.
-  enum ModelChangeKind { ModelChangeEdit = 1, ModelChangeOwn = 2 };
+  // what the program keeps by itself (the run time, the names the sensors
+  // found give). A save that fails is told in the words of what was lost.
+  enum ModelChangeKind {
+    ModelChangeEdit = KLX_DatabaseValues::ModelChange_Edit,
+    ModelChangeOwn = KLX_DatabaseValues::ModelChange_Own,
+    ModelChangeSensors = KLX_DatabaseValues::ModelChange_Sensors,
+  };
   static std::atomic<int> m_modelchangekinds;
   // Set: an edit of the model. Cleared: nothing unsaved of any kind.
   void KLX_DataBaseManagerSetModelModifyFlag(bool modified) {
@@ -23,9 +27,10 @@
     }
     m_modeldatamodified = modified;
   }
-  // A change the program made by itself (a counted minute of run time).
-  void KLX_DataBaseManagerMarkModelOwnChange() {
-    m_modelchangekinds |= ModelChangeOwn;
+  // A change the program made by itself: a counted minute of run time
+  // (ModelChangeOwn), or the names of the sensors found (ModelChangeSensors).
+  void KLX_DataBaseManagerMarkModelOwnChange(int kind = ModelChangeOwn) {
+    m_modelchangekinds |= kind;
     m_modeldatamodified = true;
   }
   // A task that must see what it changes itself takes what was unsaved
@@ -56,6 +61,26 @@
   // The kinds of change marked since they were last taken (ModelChangeKind
   // bits), cleared in one step; the saver takes them after the flag.
   int KLX_DataBaseManagerTakeModelChangeKinds() { return m_modelchangekinds.exchange(0); }
+
+  // ---- What an update holds back from the saver -----------------------------
+  // An update takes the model's marks as it begins and gives them back at
+  // its end. Meanwhile they count as held: the last save, after which
+  // nothing gives them back, counts them as unsaved, so that the pilot's
+  // edits an update held past the switch-off are saved or told, not
+  // dropped. Takes the marks into `held` (the kinds one update holds
+  // already) and returns what it holds now.
+  int KLX_DataBaseManagerUpdateHoldModelChanges(int held);
+  // Gives back what one update held (as returned above).
+  void KLX_DataBaseManagerUpdateGiveBackModelChanges(int held);
+  // What the saver writes: whether the model is marked and its kinds (an
+  // edit where a mark came without one), both cleared, and the kinds that
+  // updates hold beside; in one step against an update's begin and end.
+  struct ModelChanges {
+    bool modified = false;
+    int kinds = 0;
+    int held = 0;
+  };
+  ModelChanges KLX_DataBaseManagerTakeModelChanges();
 
   // ---- Marks: flag a unit for the engine's next data pass; with modified
   // set, also the model modify flag -----------------------------------------
@@ -515,6 +540,10 @@
   std::atomic<int> m_SavedStartupPhase{0};
   // The model's kinds of change an update's begin took, for its end to give back.
   std::atomic<int> m_UpdateHeldModelChanges{0};
+  // How many updates hold each kind of change (by its bit), and the lock
+  // that makes a hold and the saver's take one step each.
+  QMutex m_UpdateHoldLock;
+  int m_UpdateHolds[3] = {};
   std::atomic<int> m_ModelLoadState{0};
   std::atomic<int> m_LastUpdateStatus{0};
   std::atomic<bool> m_ControlsLocked{false};

@@ -179,7 +179,8 @@
   // ---- XML files: the saver and its requests -----------------------------------------------
   // A save that also writes the model when only its timers' kept values
   // changed: asked for before a model is replaced, and at the switch-off.
-  Q_INVOKABLE void KLX_DataBaseManagerForceSavingXMLFilesDumpTimers(bool last);
+  // The request's number, which the pass that answers it names served.
+  Q_INVOKABLE int KLX_DataBaseManagerForceSavingXMLFilesDumpTimers(bool last);
   KLX_XMLFileHandler* KLX_DataBaseManagerXMLFileHandlerPtr() { return m_XMLFileHandler; }
 
   // ---- What the telemetry log and the voice alarms ask of the settings ------------------------

@@ -21,6 +21,10 @@ namespace {
 constexpr int kPhaseModelUpdate = 7;
 constexpr int kNoLinkQuality = 0;
 constexpr int kNoSignal = -129;
+// The kinds of change an update's hold counts, one count each.
+constexpr int kChangeKinds[] = {KLX_DataBaseManager::ModelChangeEdit, KLX_DataBaseManager::ModelChangeOwn,
+                                KLX_DataBaseManager::ModelChangeSensors};
+constexpr int kHeldKinds = int(sizeof(kChangeKinds) / sizeof(kChangeKinds[0]));
 
 bool IsUnsignedRow(const KLX_Field& row) {
   return row.conv == KLX_Conv::Mask || row.conv == KLX_Conv::Unsigned32;
@@ -255,10 +259,41 @@ void KLX_DataBaseManager::KLX_DataBaseManagerTutorPupilMarkTutorPupil(bool modif
 
 // ---- Update bracket, forced saving, model reset -------------------------------------
 
+int KLX_DataBaseManager::KLX_DataBaseManagerUpdateHoldModelChanges(int held) {
+  QMutexLocker lock(&m_UpdateHoldLock);
+  const int taken = KLX_DataBaseManagerHoldModelChanges();
+  // A kind this update holds already is counted once.
+  for (int i = 0; i < kHeldKinds; ++i)
+    if ((taken & ~held) & kChangeKinds[i]) ++m_UpdateHolds[i];
+  return held | taken;
+}
+
+void KLX_DataBaseManager::KLX_DataBaseManagerUpdateGiveBackModelChanges(int held) {
+  QMutexLocker lock(&m_UpdateHoldLock);
+  // Marked again before it is no longer held: the saver sees it in one place or the other.
+  KLX_DataBaseManagerGiveBackModelChanges(held);
+  for (int i = 0; i < kHeldKinds; ++i)
+    if ((held & kChangeKinds[i]) && m_UpdateHolds[i] > 0) --m_UpdateHolds[i];
+}
+
+KLX_DataBaseManager::ModelChanges KLX_DataBaseManager::KLX_DataBaseManagerTakeModelChanges() {
+  QMutexLocker lock(&m_UpdateHoldLock);
+  ModelChanges changes;
+  changes.modified = KLX_DataBaseManagerTakeModelModifyFlag();
+  // Taken only with the flag: kinds held back with it stay.
+  if (changes.modified) {
+    changes.kinds = KLX_DataBaseManagerTakeModelChangeKinds();
+    if (changes.kinds == 0) changes.kinds = ModelChangeEdit;
+  }
+  for (int i = 0; i < kHeldKinds; ++i)
+    if (m_UpdateHolds[i] > 0) changes.held |= kChangeKinds[i];
+  return changes;
+}
+
 void KLX_DataBaseManager::KLX_DataBaseManagerUpdateBegin() {
   m_SavedStartupPhase = m_StartupPhase.load();
   m_StartupPhase = kPhaseModelUpdate;
-  m_UpdateHeldModelChanges |= KLX_DataBaseManagerHoldModelChanges();
+  m_UpdateHeldModelChanges = KLX_DataBaseManagerUpdateHoldModelChanges(m_UpdateHeldModelChanges);
   if (m_Runtime) m_Runtime->KLX_RuntimeDatabaseManagerStopProcessing();
 }
 
@@ -266,7 +301,7 @@ void KLX_DataBaseManager::KLX_DataBaseManagerUpdateEnd() {
   const int saved = m_SavedStartupPhase.exchange(0);
   if (saved != 0) m_StartupPhase = saved;
   // Given back with the kinds of change it held.
-  KLX_DataBaseManagerGiveBackModelChanges(m_UpdateHeldModelChanges.exchange(0));
+  KLX_DataBaseManagerUpdateGiveBackModelChanges(m_UpdateHeldModelChanges.exchange(0));
   // The reset empties the engine's block; the pending marks refill it.
   if (m_Runtime) m_Runtime->KLX_RuntimeDatabaseManagerStartProcessing(true);
 }

@@ -296,10 +296,10 @@ int KLX_DataBaseManager::KLX_DataBaseManagerGUITelemetryUpdateWidgetList(bool al
     }
   }
   // What a capture brings (the names its sensors give, taken as aliases) is
-  // the program's own change; the aliases' refresh follows the pilot's
-  // alias.
+  // the program's own change, of its own kind: a save that loses it names
+  // it. The aliases' refresh follows the pilot's alias.
   if (changed && aliasOnly) KLX_DataBaseManagerSetModelModifyFlag(true);
-  if (changed && !aliasOnly) KLX_DataBaseManagerMarkModelOwnChange();
+  if (changed && !aliasOnly) KLX_DataBaseManagerMarkModelOwnChange(ModelChangeSensors);
   return KLX_Ok;
 }
 

@@ -816,7 +816,7 @@ int KLX_DataBaseManager::KLX_DataBaseManagerUpdateSetGetForce(int value, int get
 
 // ---- saving ----------------------------------------------------------------------------------------
 
-void KLX_DataBaseManager::KLX_DataBaseManagerForceSavingXMLFilesDumpTimers(bool last) {
+int KLX_DataBaseManager::KLX_DataBaseManagerForceSavingXMLFilesDumpTimers(bool last) {
   if (last) KLX_DataBaseManagerPauseTelemetrie(kPauseLastSave);
-  m_XMLFileSaver.KLX_XMLFileSaverSavingFiles(last, true);
+  return m_XMLFileSaver.KLX_XMLFileSaverSavingFiles(last, true);
 }

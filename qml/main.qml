@@ -779,6 +779,9 @@ Window {
         case DatabaseValue.ModelSaveFailure_UpdateHeld:
             return qsTr("Your changes to the model were not saved: an update that did not stop still held the SD card.")
                     + Language.emptyString
+        case DatabaseValue.ModelSaveFailure_Busy:
+            return qsTr("Your changes to the model were not saved: an update or another task was using the SD card.")
+                    + Language.emptyString
         }
         return qsTr("Your changes to the model were not saved: the SD card could not be written.") + Language.emptyString
     }
@@ -792,6 +795,41 @@ Window {
                     + Language.emptyString
         }
         return qsTr("The model's run time and timer values could not be saved: the SD card could not be written.") + Language.emptyString
+    }
+    // The names the sensors found give, which the program takes into the model.
+    function sensorNamesSaveFailureText(reason) {
+        switch (reason) {
+        case DatabaseValue.ModelSaveFailure_CardFull:
+            return qsTr("The sensor names found for the model could not be saved: the SD card is full.") + Language.emptyString
+        case DatabaseValue.ModelSaveFailure_CardTooSmall:
+            return qsTr("The sensor names found for the model could not be saved: the SD card is smaller than the 256 MiB the transmitter needs.")
+                    + Language.emptyString
+        }
+        return qsTr("The sensor names found for the model could not be saved: the SD card could not be written.")
+                + Language.emptyString
+    }
+    // Both lost in one sentence: the box holds it whole beside the pilot's edits.
+    function valuesAndNamesSaveFailureText(reason) {
+        switch (reason) {
+        case DatabaseValue.ModelSaveFailure_CardFull:
+            return qsTr("The model's run time, timer values and sensor names could not be saved: the SD card is full.")
+                    + Language.emptyString
+        case DatabaseValue.ModelSaveFailure_CardTooSmall:
+            return qsTr("The model's run time, timer values and sensor names could not be saved: the SD card is smaller than the 256 MiB the transmitter needs.")
+                    + Language.emptyString
+        }
+        return qsTr("The model's run time, timer values and sensor names could not be saved: the SD card could not be written.")
+                + Language.emptyString
+    }
+    // Told by what was lost (E_ModelChangeKind bits).
+    function tellValuesSaveFailure(reason, kinds) {
+        var names = (kinds & DatabaseValue.ModelChange_Sensors) !== 0
+        if (!names)
+            tellSaveFailure(modelValuesSaveFailureText(reason))
+        else if (kinds & DatabaseValue.ModelChange_Own)
+            tellSaveFailure(valuesAndNamesSaveFailureText(reason))
+        else
+            tellSaveFailure(sensorNamesSaveFailureText(reason))
     }
     function settingsSaveFailureText(reason) {
         switch (reason) {
@@ -876,7 +914,7 @@ Window {
     Connections {
         target: XMLFileSaver
         function onModelSaveFailed(reason) { rootwindow.tellSaveFailure(rootwindow.modelSaveFailureText(reason)) }
-        function onModelValuesSaveFailed(reason) { rootwindow.tellSaveFailure(rootwindow.modelValuesSaveFailureText(reason)) }
+        function onModelValuesSaveFailed(reason, kinds) { rootwindow.tellValuesSaveFailure(reason, kinds) }
         function onSettingsSaveFailed(reason) { rootwindow.tellSaveFailure(rootwindow.settingsSaveFailureText(reason)) }
         function onModelChoiceSaveFailed(reason) { rootwindow.tellSaveFailure(rootwindow.modelChoiceSaveFailureText(reason)) }
     }

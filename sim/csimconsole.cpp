@@ -25,6 +25,13 @@ constexpr int kWatchMs = 200;
 // controller, number 1.
 constexpr quint32 kTransceiverReport = 0x02050101u;
 constexpr quint32 kStickReport = 0x02060101u;
+// The stick controller's system data, in 10 mV and mA: the packs as the
+// simulator starts them, and nearly empty (about 10 % on the transmitter's
+// cell table).
+constexpr int kPackCentivolts[2] = {800, 790};
+constexpr int kLowPackCentivolts = 657;
+constexpr int kPackMilliamps = 120;
+constexpr int kAmbientLight = 50;
 
 // The controls `[` and `]` walk through: all but the sticks (their own keys)
 // and the toggles (they follow their switches).
@@ -62,6 +69,8 @@ QString CSimConsole::Help() {
       "  Left stick       w / s up / down (ST-A)     a / d left / right (ST-B)\n"
       "  Right stick      i / k up / down (ST-C)     j / l left / right (ST-D)\n"
       "                   each press moves 10 %; space puts both sticks in the centre\n"
+      "  Packs            b the transmitter's two packs nearly empty (6.57 V, about 10 %: no\n"
+      "                   update or voice install or deletion) / charged again (on/off)\n"
       "  Other controls   ] / [ choose the next / previous one (TR-A is chosen at first):\n"
       "                   trims TR-A..TR-F, sliders and rotaries SL-A RO-A SL-B RO-B,\n"
       "                   switches SW-A..SW-N\n"
@@ -118,6 +127,14 @@ void CSimConsole::Key(char key) {
       });
       break;
     case 'W': ToggleJoinableInRange(); break;
+    case 'b':
+      m_PacksLow = !m_PacksLow;
+      // Above the cells' undervoltage (6.40 V): low, not a forced switch-off.
+      m_Controllers.SetSystemData(m_PacksLow ? kLowPackCentivolts : kPackCentivolts[0],
+                                  m_PacksLow ? kLowPackCentivolts : kPackCentivolts[1], kPackMilliamps, kAmbientLight);
+      m_Print(m_PacksLow ? QStringLiteral("transmitter packs nearly empty (6.57 V)")
+                         : QStringLiteral("transmitter packs charged (8.00 V, 7.90 V)"));
+      break;
     case 'w': MoveStick(CSimControls::kStickA, 1); break;
     case 's': MoveStick(CSimControls::kStickA, -1); break;
     case 'd': MoveStick(CSimControls::kStickB, 1); break;

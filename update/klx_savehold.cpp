@@ -4,7 +4,7 @@
 #include "model/klx_databasemanager.h"
 
 void KLX_SaveHold::TakeModel(KLX_DataBaseManager* db) {
-  m_Model |= db->KLX_DataBaseManagerHoldModelChanges();
+  m_Model = db->KLX_DataBaseManagerUpdateHoldModelChanges(m_Model);
 }
 
 void KLX_SaveHold::Hold(KLX_DataBaseManager* db) {
@@ -16,7 +16,7 @@ void KLX_SaveHold::Hold(KLX_DataBaseManager* db) {
 
 void KLX_SaveHold::Release(KLX_DataBaseManager* db) {
   db->KLX_DataBaseManagerGetSetVornPropertiesSaveModelData(true, AtomicDirSet);
-  db->KLX_DataBaseManagerGiveBackModelChanges(m_Model);
+  db->KLX_DataBaseManagerUpdateGiveBackModelChanges(m_Model);
   if (m_System) db->KLX_DataBaseManagerSetSystemModifyFlag(true);
   if (m_Vorn) db->KLX_DataBaseManagerSetVornModifyFlag(true);
   *this = KLX_SaveHold();

@@ -3,7 +3,10 @@
 // marks of what waits to be saved are taken, and given back as they were
 // when the update ends without a new program. Nothing is marked that was not
 // marked before: a save after an update carries a change, never the same
-// model once more with only a new check value.
+// model once more with only a new check value. What the model's mark held
+// counts as unsaved at the last save (an update that outlives the
+// switch-off's wait never gives it back): each hold is released once, at
+// every end of its update.
 class KLX_DataBaseManager;
 
 class KLX_SaveHold {

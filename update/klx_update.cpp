@@ -121,7 +121,9 @@ int KLX_Update::KLX_VornBaseStartTask(Task_Data_T task) {
   KLX_VornBaseResetErrorCount();
   m_KeepPhase = false;
   m_Package = KLX_UpdatePackage();
-  m_Hold = KLX_SaveHold();
+  // A hold that an earlier task left (a recovery, which the controllers'
+  // firmware update follows) stays with this one and goes back at its end:
+  // dropped, its marks would be lost.
   // After the switch-off's word nothing begins, and nothing is held from
   // the last save.
   if (m_Stop.Requested()) return Stopped();
@@ -131,7 +133,9 @@ int KLX_Update::KLX_VornBaseStartTask(Task_Data_T task) {
 }
 
 int KLX_Update::KLX_VornBaseTimeout() {
-  if (Target() != VT::KLX_UNINSTALL_VOICEPACKS) KLX_Update_SetAllModifyPermissions(true, true);
+  // Every end gives back what the task held; a voice deletion changed
+  // nothing of the engine's data.
+  KLX_Update_SetAllModifyPermissions(true, Target() != VT::KLX_UNINSTALL_VOICEPACKS);
   // The task ends without an install: start-up goes on where it stood.
   RestorePhase();
   return KLX_Timeout;
@@ -167,7 +171,10 @@ int KLX_Update::KLX_UpdateHandleProgress() {
   const int result = Dispatch();
   const int target = Target();
   if (result <= KLX_Error) {
-    if (target != VT::KLX_UNINSTALL_VOICEPACKS) KLX_Update_SetAllModifyPermissions(true, target != VT::KLX_LOAD_VOICEPACKS);
+    // A voice deletion too, refused (its batteries) or failed: what its
+    // start took goes back, and the engine runs again.
+    KLX_Update_SetAllModifyPermissions(true,
+                                       target != VT::KLX_LOAD_VOICEPACKS && target != VT::KLX_UNINSTALL_VOICEPACKS);
   } else if (result == KLX_Done && (target == VT::KLX_UPDATE_SELF || target == VT::KLX_UPDATE_ONBOARD ||
                                     target == VT::KLX_LOAD_VOICEPACKS || target == VT::KLX_LOAD_HTTPUPDPACKAGE)) {
     // An installed program too: the old one runs until the restart and
@@ -582,10 +589,9 @@ int KLX_Update::UninstallVoice() {
   }
   const int result = m_Links.runtime->KLX_RuntimeDatabaseFindVoiceFolderAndDelete(KLX_TaskText(m_Task.parastr1));
   if (result <= KLX_Error) KLXErrorHandler.RegisterError(kErrScriptOrFolder, QStringLiteral("Cannot delete voice folder"));
-  if (speech != 0 && speech != -1) {
-    KLX_TTS::EndVoicesUpdate();
-    KLX_Update_SetAllModifyPermissions(true, false);
-  }
+  if (speech != 0 && speech != -1) KLX_TTS::EndVoicesUpdate();
+  // Whatever the speech is left to: the deletion's hold ends with it.
+  KLX_Update_SetAllModifyPermissions(true, false);
   return result;
 }
 

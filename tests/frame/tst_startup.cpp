@@ -611,25 +611,33 @@ class TestStartup : public QObject {
   // the trim. An install held beyond that one wait keeps the database and
   // the board descriptor it reads (the error log says so) while the
   // switch-off goes on; once let go it stops at its next step. Each way the
-  // old program and the old voices stay, with nothing pending.
+  // old program and the old voices stay, with nothing pending. A trim moved
+  // just before the install began, which the install took from the saver
+  // with its start, is told the same way when the install is held.
   void aSwitchOffDuringAnInstall_data() {
     QTest::addColumn<QString>("road");
     QTest::addColumn<QString>("step");
     QTest::addColumn<bool>("held");
+    QTest::addColumn<bool>("before");  // the trim moved before the install began
     for (const char* road : {"manager", "task", "voice"}) {
-      QTest::addRow("%s: copy, stopped at its next piece", road) << road << "copy" << false;
-      QTest::addRow("%s: copy, held beyond the wait", road) << road << "copy" << true;
-      QTest::addRow("%s: script, ended", road) << road << "script" << false;
+      QTest::addRow("%s: copy, stopped at its next piece", road) << road << "copy" << false << false;
+      QTest::addRow("%s: copy, held beyond the wait", road) << road << "copy" << true << false;
+      QTest::addRow("%s: copy, held beyond the wait, the trim moved before", road) << road << "copy" << true << true;
+      QTest::addRow("%s: script, ended", road) << road << "script" << false << false;
     }
   }
   void aSwitchOffDuringAnInstall() {
     QFETCH(QString, road);
     QFETCH(QString, step);
     QFETCH(bool, held);
+    QFETCH(bool, before);
     if (road == "voice" && step == "script" && QStandardPaths::findExecutable("unzip").isEmpty()) QSKIP("needs unzip");
     CopyHeld copy;
     // The stop's waits are on it; it outlives the system.
     KLX_ManualClock stopClock;
+    // The saver's period until the switch-off: no pass saves the trim
+    // before the install takes it.
+    KLX_ManualClock saverClock;
     Started s(CSimBoard::Vorn);
     ScriptHeld script(s.root.Path());
     // The install holds the runtime read-outs and gives them back as it ends.
@@ -646,11 +654,19 @@ class TestStartup : public QObject {
     const KLX_FileNameHandler names;
     const QString app = names.KLX_FileNameHandlerGetLinuxAppPath();
     QVERIFY(WriteFile(app + "KLX32LinuxApp", "the old program"));
-    QVERIFY(BeginHeldInstall(s, road, step, copy, script));
+    KLX_XMLFileSaver* saver = db.KLX_DatabaseManagerXMLFileSaverPtr();
+    if (before) saver->KLX_XMLFileSaverSetClock(&saverClock);
     // The trims reach the program as the transceiver reports them.
-    s.controllers->SetStreaming(true);
-    QVERIFY(s.controllers->ClickTrim(0, 1));
-    QTRY_COMPARE(db.KLX_DataBaseManagerTrimGetSetTrimValue(0, 0, 0, AtomicDirGet), trim + CSimControls::kTrimStep);
+    const auto moveTrim = [&] {
+      s.controllers->SetStreaming(true);
+      return s.controllers->ClickTrim(0, 1) && QTest::qWaitFor([&] {
+        return db.KLX_DataBaseManagerTrimGetSetTrimValue(0, 0, 0, AtomicDirGet) == trim + CSimControls::kTrimStep;
+      }, kHangMs);
+    };
+    if (before) QVERIFY(moveTrim());
+    QVERIFY(BeginHeldInstall(s, road, step, copy, script));
+    if (!before) QVERIFY(moveTrim());
+    if (before) saver->KLX_XMLFileSaverSetClock(nullptr);
 
     QSignalSpy modelTold(db.KLX_DatabaseManagerXMLFileSaverPtr(), &KLX_XMLFileSaver::modelSaveFailed);
     bool ended = false;
@@ -696,7 +712,7 @@ class TestStartup : public QObject {
     // What the install held from the saver is given back in time for the
     // last save.
     // One held past the wait keeps it from the card: that is told.
-    if (!held) QCOMPARE(FileTrim(s.root.Path()), trim + CSimControls::kTrimStep);
+    QCOMPARE(FileTrim(s.root.Path()), held ? trim : trim + CSimControls::kTrimStep);
     const QList<QVariant> heldTold{int(KLX_DatabaseValues::ModelSaveFailure_UpdateHeld)};
     QCOMPARE(modelTold, held ? QList<QList<QVariant>>{heldTold} : QList<QList<QVariant>>{});
     QCOMPARE(ReadFile(app + "KLX32LinuxApp"), QByteArray("the old program"));

@@ -201,6 +201,27 @@ class SimBoardTest : public QObject {
     }
   }
 
+  // `b` takes the transmitter's packs nearly empty and back: the program
+  // reads what the stick controller streams.
+  void aKeyEmptiesThePacks() {
+    SimRig r;
+    QVERIFY(r.Start());
+    CSimBoard board(r.link.root.Path(), CSimBoard::Vorn);
+    QStringList lines;
+    CSimConsole console(r.sim, board, 0, [&](const QString& line) { lines << line; });
+    const auto packs = [&](int first, int second) {
+      return r.clock.KLX_ManualClockRun(1000) && QTest::qWaitFor([&] {
+        return r.link.db.KLX_DataBaseManagerGetSetSystemProperties_Akku1Voltage(0, 1) == first &&
+               r.link.db.KLX_DataBaseManagerGetSetSystemProperties_Akku2Voltage(0, 1) == second;
+      }, kVornHangMs);
+    };
+    console.Key('b');
+    QVERIFY(packs(657, 657));
+    console.Key('b');
+    QVERIFY(packs(800, 790));
+    QCOMPARE(lines, QStringList({"transmitter packs nearly empty (6.57 V)", "transmitter packs charged (8.00 V, 7.90 V)"}));
+  }
+
   // `q` asks the program to switch off (SIGTERM) and waits for it, a bounded
   // time; the console also ends when the program ends by itself.
   void quittingSwitchesTheProgramOff_data() {

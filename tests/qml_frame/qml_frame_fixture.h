@@ -140,6 +140,9 @@ class QmlFrame {
     Db().KLX_DatabaseManagerXMLFileSaverPtr()->KLX_XMLFileSaverSetClock(&m_SaverClock);
     m_SavesHeld = true;
   }
+  // The saver's clock once its periodic saves are held: a case steps it to
+  // let a period pass.
+  KLX_ManualClock& SaverClock() { return m_SaverClock; }
 
   // Starts the system and shows the main window; the intro is switched off
   // unless asked for. The boot status is not valid until the case sets it.

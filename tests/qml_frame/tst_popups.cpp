@@ -474,6 +474,43 @@ class TestPopups : public QObject {
     QCOMPARE(f.Errors().Has(kModelSaveFailed), trim || minute);
     QCOMPARE(ReadBytes(file), saved);
   }
+
+  // What the program keeps of the model by itself is told by what was lost:
+  // the names the sensors found alone (a capture on a full card) in words
+  // that name them; a minute of run time lost after them is told again,
+  // with both.
+  void whatTheProgramKeepsIsToldByWhatWasLost() {
+    const QString names = "The sensor names found for the model could not be saved: the SD card is full.";
+    const QString both = "The model's run time, timer values and sensor names could not be saved: the SD card is full.";
+    QmlFrame f(g_app);
+    f.Errors().Expect({kNoRoomForModel, kModelSaveFailed});
+    QVERIFY(f.StartAtHome());
+    f.HoldPeriodicSaves();
+    KLX_DataBaseManager& db = f.Db();
+    KLX_XMLFileSaver* saver = db.KLX_DatabaseManagerXMLFileSaverPtr();
+    db.KLX_DataBaseManagerVornPropertiesGetSet_ModelName("Glider", AtomicDirSet);
+    db.KLX_DataBaseManagerGetSetVornPropertiesGetSet_ModelTyp(KLX_DatabaseValues::MODEL_TYP_Plane, AtomicDirSet);
+    db.KLX_DataBaseManagerGetSetModelLoadState(KLX_VornTask::KLX_MODELLLOAD_STATUS_READY, AtomicDirSet);
+    db.KLX_DataBaseManagerGetSetVornPropertiesSaveModelData(true, AtomicDirSet);
+    db.KLX_DataBaseManagerSetModelModifyFlag(false);
+    QFile filler(f.Board().Root() + "/Vorn/Filler.bin");
+    QVERIFY(filler.open(QIODevice::WriteOnly) && filler.resize(300 << 20) && SetCardFree(f.Board().Root(), 100 * 1024));
+    const auto period = [&] {
+      const int passes = saver->KLX_XMLFileSaverPasses();
+      return f.SaverClock().KLX_ManualClockRun(KLX_XMLFileSaver::kPeriodMs, 1, kHangMs) &&
+             Until([&] { return saver->KLX_XMLFileSaverPasses() > passes; });
+    };
+    db.KLX_DataBaseManagerMarkModelOwnChange(KLX_DataBaseManager::ModelChangeSensors);
+    QVERIFY(period());
+    QTRY_COMPARE(f.PopupText(), names);
+    QVERIFY(f.TapInPopup("popupButton_0"));
+    QTRY_VERIFY(!f.Popup());
+    db.KLX_DataBaseManagerMarkModelOwnChange();
+    QVERIFY(period());
+    QTRY_COMPARE(f.PopupText(), both);
+    QVERIFY(f.TapInPopup("popupButton_0"));
+    QTRY_VERIFY(!f.Popup());
+  }
 };
 
 int main(int argc, char* argv[]) {

@@ -5,6 +5,7 @@
 // good model chosen after a failed load that the next start loads. Every
 // state of the screen on both boards in screenshots.
 #include <QImage>
+#include <QJSValue>
 #include <QPainter>
 
 #include "qml_frame/qml_frame_fixture.h"
@@ -647,6 +648,8 @@ class TestModelMenu : public QObject {
       QTest::addRow("%s, full, an edit, gone on", qPrintable(action)) << action << true << true << true;
       QTest::addRow("%s, full, an edit, stayed", qPrintable(action)) << action << true << true << false;
     }
+    // The current model loaded again, to drop the edit.
+    QTest::newRow("reload, full, an edit, gone on") << "reload" << true << true << true;
   }
   void aFullCardHoldsThePilotOnNoModel() {
     QFETCH(QString, action);
@@ -692,14 +695,19 @@ class TestModelMenu : public QObject {
       QVERIFY(ShowFolder(f, "Boat"));
       QVERIFY(Tap(f, "modelNew"));
       QVERIFY(Type(f, "Racer"));
+    } else if (action == "reload") {
+      QVERIFY(Choose(f, "Plane", "Glider"));
+      QVERIFY(Tap(f, "modelLoad"));
     } else {
       QVERIFY(Choose(f, "Helicopter", "Heli 2"));
       QVERIFY(Tap(f, action == "load" ? "modelLoad" : "modelRename"));
       if (action == "rename") QVERIFY(Answer(f, "Only the current model can be renamed.\nLoad this model now and rename it?"));
     }
     if (full && edit) {
-      const QString question = action == "new" ? "Make the new model anyway? Your changes are then lost."
-                                               : "Load the other model anyway? Your changes are then lost.";
+      const QString question =
+          action == "new"      ? "Make the new model anyway? Your changes are then lost."
+          : action == "reload" ? "Load this model again from the SD card anyway? Your changes are then lost."
+                               : "Load the other model anyway? Your changes are then lost.";
       QTRY_COMPARE(f.PopupText(), kEditsLost + "\n" + question);
       QCOMPARE(f.Popup()->property("buttons").toString(), QString("OkAbort"));
       QCOMPARE(f.Root()->property("smartKeyLock").toBool(), false);
@@ -720,20 +728,137 @@ class TestModelMenu : public QObject {
       f.Root()->setProperty("smartKeyLock", false);
       f.Root()->setProperty("assistantHistory", QVariant());
     } else {
-      if (action == "load") {
+      if (action == "load" || action == "reload") {
         QVERIFY(f.WaitShown(kHome));
       } else {
         QTRY_VERIFY(f.Property("modelKeyboard", "extended").toBool());
         QCOMPARE(f.Property("modelKeyboard", "preLoadText").toString(), QString("Heli 2"));
       }
       QVERIFY(ChainIdle(f));
-      QVERIFY(BothHold(f, "Heli 2"));
+      QVERIFY(BothHold(f, action == "reload" ? "Glider" : "Heli 2"));
     }
     // Nothing more told: no general error, the run time not again.
     QCOMPARE(f.PopupText(), QString());
     QCOMPARE(Text(ModelFile(f, "Plane", "Glider")).contains("Edited"), edit && !full);
     if (full) QCOMPARE(Text(ModelFile(f, "Plane", "Glider")), glider);
     runtime->SetClock(nullptr);
+  }
+
+  // A model made new on a card without room was never written: Load and New
+  // ask whether to go on in words that say the model itself is lost.
+  void aModelNeverWrittenIsAskedForAsLost_data() {
+    QTest::addColumn<QString>("action");
+    QTest::newRow("load") << "load";
+    QTest::newRow("new") << "new";
+  }
+  void aModelNeverWrittenIsAskedForAsLost() {
+    QFETCH(QString, action);
+    QmlFrame f(g_app);
+    QVERIFY(StartAtHome(f));
+    f.Errors().Expect({kNoRoomForModel, kModelSaveFailed, kNoRoomForState, kStateSaveFailed, kNoRoomForLog});
+    f.HoldPeriodicSaves();
+    ModelFiles files(f);
+    QVERIFY(files.Save("Heli 2", KLX_DatabaseValues::MODEL_TYP_Helicopter, 3));
+    QVERIFY(FillCard(f, 100 * 1024));
+    QVERIFY(OpenMenu(f));
+    QVERIFY(ShowFolder(f, "Boat"));
+    QVERIFY(Tap(f, "modelNew"));
+    QVERIFY(Type(f, "Racer"));
+    QVERIFY(f.WaitShown(kTypeChoose));
+    QCOMPARE(f.Db().KLX_DataBaseManagerVornPropertiesGetModelName(), QString("Racer"));
+    f.Root()->setProperty("smartKeyLock", false);
+    f.Root()->setProperty("assistantHistory", QVariant());
+
+    QVERIFY(OpenMenu(f));
+    if (action == "new") {
+      QVERIFY(ShowFolder(f, "Boat"));
+      QVERIFY(Tap(f, "modelNew"));
+      QVERIFY(Type(f, "Cutter"));
+    } else {
+      QVERIFY(Choose(f, "Helicopter", "Heli 2"));
+      QVERIFY(Tap(f, "modelLoad"));
+    }
+    const QString question = action == "new"
+                                 ? "Make the new model anyway? The model Racer has never been saved and is then lost."
+                                 : "Load the other model anyway? The model Racer has never been saved and is then lost.";
+    QTRY_COMPARE(f.PopupText(), kEditsLost + "\n" + question);
+    QVERIFY(f.TapInPopup("popupButton_1"));
+    QTRY_VERIFY(!f.Popup());
+    QVERIFY(Idle(f));
+    QCOMPARE(f.Db().KLX_DataBaseManagerVornPropertiesGetModelName(), QString("Racer"));
+  }
+
+  // The menu's save is answered by the pass that took its request, not by
+  // one that began meanwhile: a periodic pass that falls due between the
+  // request and its answer, on a full card, has taken the pilot's edit while
+  // the menu reads the answer; he is asked all the same. A card another
+  // task holds through every save the menu asks for is asked about too.
+  void theMenuTakesTheAnswerToItsOwnSave_data() {
+    QTest::addColumn<QString>("meanwhile");
+    QTest::newRow("a periodic pass, a full card") << "periodic";
+    QTest::newRow("the card held by another task") << "held";
+  }
+  void theMenuTakesTheAnswerToItsOwnSave() {
+    QFETCH(QString, meanwhile);
+    constexpr unsigned kUnsaveModel = 0x51304;
+    QmlFrame f(g_app);
+    QVERIFY(StartAtHome(f));
+    f.Errors().Expect({kNoRoomForModel, kModelSaveFailed, kNoRoomForLog, kUnsaveModel});
+    f.HoldPeriodicSaves();
+    KLX_DataBaseManager& db = f.Db();
+    KLX_XMLFileSaver* saver = db.KLX_DatabaseManagerXMLFileSaverPtr();
+    ModelFiles files(f);
+    QVERIFY(files.Save("Glider", KLX_DatabaseValues::MODEL_TYP_Plane, 1));
+    QVERIFY(files.Save("Heli 2", KLX_DatabaseValues::MODEL_TYP_Helicopter, 3));
+    QVERIFY(LoadFromMenu(f, "Plane", "Glider"));
+    QVERIFY(BothHold(f, "Glider"));
+    const QString glider = Text(ModelFile(f, "Plane", "Glider"));
+    if (meanwhile == "periodic") QVERIFY(FillCard(f, 100 * 1024));
+    db.KLX_DataBaseManagerFunctionGetSet_Name(0, "Edited", AtomicDirSet);
+    QVERIFY(OpenMenu(f));
+    QVERIFY(Choose(f, "Helicopter", "Heli 2"));
+    QString lost = kEditsLost;
+    if (meanwhile == "held") {
+      lost = "Your changes to the model were not saved: an update or another task was using the SD card.";
+      db.KLX_DataBaseManagerGetSetVornPropertiesSaveModelData(false, AtomicDirSet);
+      QVERIFY(Tap(f, "modelLoad"));
+    } else {
+      // The menu's pass ends; the period falls due at once, and its pass
+      // takes the edit and waits while this thread reads the menu's answer.
+      QSemaphore ended, taken, go;
+      std::atomic<int> takes{0};
+      saver->KLX_XMLFileSaverSetPassEndHook([&] { ended.release(); });
+      saver->KLX_XMLFileSaverSetModelTakenHook([&] {
+        if (++takes != 2) return;
+        taken.release();
+        go.tryAcquire(1, kVornHangMs);
+      });
+      // The pilot's Load, with no event taken until the periodic pass holds the edit.
+      f.Call("modelMenu", "loadSelected");
+      bool periodic = ended.tryAcquire(1, kVornHangMs) && f.SaverClock().KLX_ManualClockAwaitWaiters(1);
+      if (periodic) {
+        f.SaverClock().KLX_ManualClockAdvance(KLX_XMLFileSaver::kPeriodMs);
+        periodic = taken.tryAcquire(1, kVornHangMs);
+      }
+      const bool answered = periodic && QTest::qWaitFor([&] {
+        return !f.Property("modelMenu", "afterSave").value<QJSValue>().isCallable();
+      }, kVornHangMs);
+      go.release();
+      saver->KLX_XMLFileSaverSetModelTakenHook(nullptr);
+      saver->KLX_XMLFileSaverSetPassEndHook(nullptr);
+      QVERIFY(periodic);
+      QVERIFY(answered);
+    }
+    QTRY_COMPARE(f.PopupText(), lost + "\n" + "Load the other model anyway? Your changes are then lost.");
+    QVERIFY(f.TapInPopup("popupButton_1"));
+    QTRY_VERIFY(!f.Popup());
+    QVERIFY(Idle(f));
+    db.KLX_DataBaseManagerGetSetVornPropertiesSaveModelData(true, AtomicDirSet);
+    QCOMPARE(f.Shown(), kModelMenu);
+    QVERIFY(BothHold(f, "Glider"));
+    QCOMPARE(db.KLX_DataBaseManagerFunctionGetSet_Name(0, "", AtomicDirGet), QString("Edited"));
+    QTRY_VERIFY(db.KLX_DataBaseManagerGetModelModifyFlag());
+    QCOMPARE(Text(ModelFile(f, "Plane", "Glider")), glider);
   }
 
   // A model loaded on a card without room for the state file: loaded, and

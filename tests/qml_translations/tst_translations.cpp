@@ -595,22 +595,31 @@ class TestTranslations : public QObject {
       if (pass.code != QLatin1String("en")) pass.untranslated = Untranslated(Catalogue(pass.code));
       for (int reason : {KLX_DatabaseValues::ModelSaveFailure_CardFull, KLX_DatabaseValues::ModelSaveFailure_CardTooSmall,
                          KLX_DatabaseValues::ModelSaveFailure_NotWritten,
-                         KLX_DatabaseValues::ModelSaveFailure_UpdateHeld}) {
-        // The pilot's model edits, the run time and timer values the program
-        // keeps by itself, the settings: each alone, and as they come together.
-        // The model chosen that the state file could not note, too.
+                         KLX_DatabaseValues::ModelSaveFailure_UpdateHeld, KLX_DatabaseValues::ModelSaveFailure_Busy}) {
+        // The pilot's model edits, what the program keeps by itself (the run
+        // time and timer values, the names the sensors found, or both), the
+        // settings: each alone, and as they come together. The model chosen
+        // that the state file could not note, too.
+        const int own = KLX_DatabaseValues::ModelChange_Own, names = KLX_DatabaseValues::ModelChange_Sensors;
         struct Told {
-          bool model, values, settings, choice;
+          bool model;
+          int values;  // the kinds the program kept by itself that were lost
+          bool settings, choice;
         };
-        for (const Told told : {Told{true, false, false, false}, Told{false, false, true, false},
-                                Told{true, false, true, false}, Told{false, true, false, false},
-                                Told{true, true, false, false}, Told{false, false, false, true},
-                                Told{false, false, true, true}, Told{true, false, false, true}}) {
-          const bool model = told.model, values = told.values, settings = told.settings, choice = told.choice;
-          // An update held past the switch-off's wait keeps only the model from the card.
-          if (reason == KLX_DatabaseValues::ModelSaveFailure_UpdateHeld && (values || settings || choice)) continue;
+        for (const Told told : {Told{true, 0, false, false}, Told{false, 0, true, false},
+                                Told{true, 0, true, false}, Told{false, own, false, false},
+                                Told{true, own, false, false}, Told{false, names, false, false},
+                                Told{true, own | names, false, false}, Told{false, 0, false, true},
+                                Told{false, 0, true, true}, Told{true, 0, false, true}}) {
+          const bool model = told.model, values = told.values != 0, settings = told.settings, choice = told.choice;
+          // An update held past the switch-off's wait, or a task holding the
+          // card while the model menu saves, keeps only the model from it.
+          if ((reason == KLX_DatabaseValues::ModelSaveFailure_UpdateHeld ||
+               reason == KLX_DatabaseValues::ModelSaveFailure_Busy) &&
+              (values || settings || choice))
+            continue;
           if (model) emit saver->modelSaveFailed(reason);
-          if (values) emit saver->modelValuesSaveFailed(reason);
+          if (values) emit saver->modelValuesSaveFailed(reason, told.values);
           if (settings) emit saver->settingsSaveFailed(reason);
           if (choice) emit saver->modelChoiceSaveFailed(reason);
           auto* box = qobject_cast<QQuickItem*>(f.Popup());

@@ -217,7 +217,8 @@ class CaptureTest : public QObject {
   // The model a new transmitter's card carries, loaded and its sensors
   // captured as the start does, on either board: the names the sensors give
   // become the model's aliases, a change the program makes by itself and no
-  // edit of the pilot's (which a full card would tell, and keep, as his).
+  // edit of the pilot's (which a full card would tell, and keep, as his),
+  // marked as what it is: a full card names it.
   void theStartsCaptureOnTheFactoryModelIsNoEdit_data() {
     QTest::addColumn<int>("board");
     QTest::newRow("larger") << int(KL_BOARD_VORN);
@@ -258,7 +259,7 @@ class CaptureTest : public QObject {
     QCOMPARE(r.Db().KLX_DataBaseManagerTelemetrieGetSetSensorAlias(kVario, "", kGet), QString("Vario"));
     QCOMPARE(r.Db().KLX_DataBaseManagerTelemetrieGetSetSlaveAlias(kVario, 0, "", kGet), QString("Climb"));
     QCOMPARE(r.Db().KLX_DataBaseManagerGetModelModifyFlag(), true);
-    QCOMPARE(r.Db().KLX_DataBaseManagerTakeModelChangeKinds(), int(KLX_DataBaseManager::ModelChangeOwn));
+    QCOMPARE(r.Db().KLX_DataBaseManagerTakeModelChangeKinds(), int(KLX_DataBaseManager::ModelChangeSensors));
   }
 
   void withoutSensorsTheEmptyTableIsComplete() {

@@ -457,6 +457,54 @@ class PackageUpdateTest : public QObject {
     QVERIFY(ReadFile(state).contains("<UpdateFlag>1</UpdateFlag>"));
   }
 
+  // Every end of a voice deletion gives back what its start took from the
+  // saver, of the kind it was, and the engine runs again: one refused for
+  // its batteries as the voice screen starts it, and one that leaves the
+  // speech as it was.
+  void aVoiceDeletionGivesBackWhatItHeld_data() {
+    QTest::addColumn<int>("battery");
+    QTest::addColumn<int>("para3");
+    QTest::addColumn<int>("marked");  // the model's kinds of change before
+    QTest::addColumn<int>("result");
+    QTest::addColumn<QList<int>>("states");
+    QTest::addColumn<QList<unsigned>>("codes");
+    const int edit = KLX_DataBaseManager::ModelChangeEdit, own = KLX_DataBaseManager::ModelChangeOwn;
+    QTest::newRow("refused at 10 %, an edit") << 10 << -2 << edit << int(KLX_Error) << QList<int>{4}
+                                              << QList<unsigned>{0x2361D};
+    QTest::newRow("refused at 10 %, a minute of run time") << 10 << -2 << own << int(KLX_Error) << QList<int>{4}
+                                                          << QList<unsigned>{0x2361D};
+    QTest::newRow("deleted, the speech left alone, an edit") << 80 << 0 << edit << int(KLX_Done) << QList<int>()
+                                                             << QList<unsigned>();
+  }
+  void aVoiceDeletionGivesBackWhatItHeld() {
+    QFETCH(int, battery);
+    QFETCH(int, para3);
+    QFETCH(int, marked);
+    QFETCH(int, result);
+    QFETCH(QList<int>, states);
+    QFETCH(QList<unsigned>, codes);
+    PackageRig rig;
+    QVERIFY(rig.Up());
+    KLX_DataBaseManager& db = rig.fx.db;
+    db.KLX_DataBaseManagerGetSetSystemProperties_Akku1Percent(battery, AtomicDirSet);
+    db.KLX_DataBaseManagerGetSetSystemProperties_Akku2Percent(battery, AtomicDirSet);
+    QVERIFY(WriteFile(rig.names.KLX_FileNameHandlerGetVornSoundVoiceFolderPath() + "anna/data/anna.inf", "anna"));
+    rig.fx.runtime.KLX_RuntimeDatabaseManagerStartProcessing(false);
+    db.KLX_DataBaseManagerSetModelModifyFlag(false);
+    if (marked & KLX_DataBaseManager::ModelChangeEdit) db.KLX_DataBaseManagerSetModelModifyFlag(true);
+    if (marked & KLX_DataBaseManager::ModelChangeOwn) db.KLX_DataBaseManagerMarkModelOwnChange();
+
+    QCOMPARE(rig.Start(VT::KLX_TASK_PARA_UPDATE_USB, VT::KLX_UNINSTALL_VOICEPACKS, para3, 0, "anna"), result);
+    QCOMPARE(rig.status->Take(), states);
+    QList<unsigned> seen;
+    for (const auto& r : rig.Reports()) seen << r.first;
+    QCOMPARE(seen, codes);
+    QVERIFY(db.KLX_DataBaseManagerGetModelModifyFlag());
+    QCOMPARE(db.KLX_DataBaseManagerTakeModelChangeKinds(), marked);
+    QVERIFY(rig.fx.runtime.KLX_RuntimeDatabaseManagerIsProcessing());
+    QVERIFY(db.KLX_DataBaseManagerGetSetVornPropertiesSaveModelData(false, AtomicDirGet));
+  }
+
   // A card that fills at any step of the application's install, on both
   // roads of the task: the old program stays with nothing pending and the
   // card without room is told (21), or the new program is in place with its

@@ -287,13 +287,21 @@ Item {
     // What the card could not take is not a reason to keep the pilot on his
     // model: the program's own values lost (run time, timers) are told by
     // the saver in their own words and the step goes on; his own edits lost,
-    // he is asked (`question`) whether to go on without them or to stay.
+    // he is asked (`question`) whether to go on without them or to stay; a
+    // model never written yet (made new on a card without room) is lost as
+    // a whole, which he is asked in words of their own (`unwrittenQuestion`,
+    // its name as %1).
     property var afterSave: null
     property string afterSaveQuestion: ""
+    property string afterSaveUnwrittenQuestion: ""
     property int saveTries: 0
-    function saveThen(step, question) {
+    // The number of the save the menu asked for: only the pass that took
+    // this request answers it, not one under way before it or begun after it.
+    property int saveAsked: 0
+    function saveThen(step, question, unwrittenQuestion) {
         afterSave = step
         afterSaveQuestion = question
+        afterSaveUnwrittenQuestion = unwrittenQuestion
         saveTries = 0
         saveNow()
     }
@@ -302,16 +310,22 @@ Item {
         saveGuard.restart()
         // With the timers' values: a timer that keeps its last value shows
         // after the load what it showed before, though nothing else changed.
-        Database.KLX_DataBaseManagerForceSavingXMLFilesDumpTimers(false)
+        saveAsked = Database.KLX_DataBaseManagerForceSavingXMLFilesDumpTimers(false)
+    }
+    // Whether the current model's file is on the card.
+    function currentWritten() {
+        var at = folders.map(function(f) { return f.name }).indexOf(currentFolder)
+        return at < 0 || RuntimeDatabase.KLX_FolderisFileExistinig(folders[at].path, currentName + ".xml")
     }
     function askToGoOn(step, failure) {
         var lost = rootwindow.modelSaveFailureText(failure)
         // Named here once, not in the box of failed saves as well.
         rootwindow.takeSaveFailure(lost)
+        var question = currentWritten() ? afterSaveQuestion : afterSaveUnwrittenQuestion.arg(currentName)
         var text = busyText
         var percent = showPercent
         unlock()
-        rootwindow.popupShow(null, "question", lost + "\n" + afterSaveQuestion, "OkAbort", function() {
+        rootwindow.popupShow(null, "question", lost + "\n" + question, "OkAbort", function() {
             menu.lock(text, percent)
             step()
         })
@@ -327,7 +341,7 @@ Item {
     }
     Connections {
         target: XMLFileSaver
-        function onXmlSaveIsDone() {
+        function onXmlSaveIsDone(served, failure) {
             Database.KLX_DataBaseManagerResumeTelemetrie()
             if (menu.afterSave === null) {
                 if (menu.waitFile && !menu.busy) {
@@ -336,23 +350,25 @@ Item {
                 }
                 return
             }
-            var failure = DatabaseValue.ModelSaveFailure_None
-            if (menu.modelLoaded && (Database.KLX_DataBaseManagerGetModelModifyFlag()
-                                     || XMLFileSaver.KLX_XMLFileSaverDumpPending())) {
-                failure = XMLFileSaver.KLX_XMLFileSaverModelFailure()
-                // A pass that was already under way may have missed the
-                // request or the last edit: one more is asked for. Saved
-                // each time and changed again meanwhile, the step goes on.
-                if ((failure === DatabaseValue.ModelSaveFailure_None || XMLFileSaver.KLX_XMLFileSaverDumpPending())
-                        && menu.saveTries < 3) {
-                    menu.saveNow()
-                    return
-                }
+            // A pass begun before the request may have missed it or the
+            // last edit: its answer is not the menu's.
+            if (served < menu.saveAsked)
+                return
+            if (!menu.modelLoaded)
+                failure = DatabaseValue.ModelSaveFailure_None
+            // Held by another task, or saved and changed again meanwhile:
+            // asked again; after the third time the pilot is asked, or the
+            // step goes on.
+            if (menu.saveTries < 3 && (failure === DatabaseValue.ModelSaveFailure_Busy
+                                       || (failure === DatabaseValue.ModelSaveFailure_None && menu.modelLoaded
+                                           && Database.KLX_DataBaseManagerModelEditUnsaved()))) {
+                menu.saveNow()
+                return
             }
             var step = menu.afterSave
             menu.afterSave = null
             saveGuard.stop()
-            if (failure !== DatabaseValue.ModelSaveFailure_None && Database.KLX_DataBaseManagerModelEditUnsaved())
+            if (failure !== DatabaseValue.ModelSaveFailure_None)
                 menu.askToGoOn(step, failure)
             else
                 step()
@@ -362,6 +378,8 @@ Item {
     // ---- load ----
     function load(entry, whenLoaded) {
         var f = folder()
+        // The current model loaded again drops the pilot's changes to it.
+        var again = isCurrent(entry)
         lock(qsTr("Model loading...") + Language.emptyString, true)
         saveThen(function() {
             startTask(GuiCmdData.KLX_TASK_MOD_LOAD, [f.type], entry.name, "",
@@ -369,7 +387,9 @@ Item {
                           errorHandler.processTaskError(qsTr("The model could not be loaded.") + Language.emptyString
                                                         + (text !== "" ? "\n" + text : ""))
                       })
-        }, qsTr("Load the other model anyway? Your changes are then lost.") + Language.emptyString)
+        }, again ? qsTr("Load this model again from the SD card anyway? Your changes are then lost.") + Language.emptyString
+                 : qsTr("Load the other model anyway? Your changes are then lost.") + Language.emptyString,
+           qsTr("Load the other model anyway? The model %1 has never been saved and is then lost.") + Language.emptyString)
     }
     function loadSelected() {
         var entry = model()
@@ -388,7 +408,8 @@ Item {
         saveThen(function() {
             startTask(GuiCmdData.KLX_TASK_MOD_NEW, [f.type], name, "", f.type > 0 ? "" : f.path,
                       function() { rootwindow.openScreen("qrc:/Frontend/QML/ModelTypeChoose.qml") })
-        }, qsTr("Make the new model anyway? Your changes are then lost.") + Language.emptyString)
+        }, qsTr("Make the new model anyway? Your changes are then lost.") + Language.emptyString,
+           qsTr("Make the new model anyway? The model %1 has never been saved and is then lost.") + Language.emptyString)
     }
 
     // ---- copy, rename, delete ----

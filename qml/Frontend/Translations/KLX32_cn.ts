@@ -2810,6 +2810,18 @@ Load this model now and rename it?</source>
         <translation>仍要创建新模型吗？您的更改将会丢失。</translation>
     </message>
     <message>
+        <source>Load this model again from the SD card anyway? Your changes are then lost.</source>
+        <translation>仍要从SD卡重新加载此模型吗？您的更改将会丢失。</translation>
+    </message>
+    <message>
+        <source>Load the other model anyway? The model %1 has never been saved and is then lost.</source>
+        <translation>仍要加载另一个模型吗？模型%1从未保存过，将会丢失。</translation>
+    </message>
+    <message>
+        <source>Make the new model anyway? The model %1 has never been saved and is then lost.</source>
+        <translation>仍要创建新模型吗？模型%1从未保存过，将会丢失。</translation>
+    </message>
+    <message>
         <source>You are about to delete the following model: </source>
         <translation>即将删除以下模型: </translation>
     </message>
@@ -5367,6 +5379,10 @@ Open the model menu to load or make one?</source>
         <translation>您对模型的更改未保存：一个未停止的更新仍占用着SD卡。</translation>
     </message>
     <message>
+        <source>Your changes to the model were not saved: an update or another task was using the SD card.</source>
+        <translation>您对模型的更改未保存：更新或其他任务正在使用SD卡。</translation>
+    </message>
+    <message>
         <source>The model&apos;s run time and timer values could not be saved: the SD card is full.</source>
         <translation>无法保存模型的运行时间和计时器数值：SD卡已满。</translation>
     </message>
@@ -5377,6 +5393,30 @@ Open the model menu to load or make one?</source>
     <message>
         <source>The model&apos;s run time and timer values could not be saved: the SD card could not be written.</source>
         <translation>无法保存模型的运行时间和计时器数值：无法写入SD卡。</translation>
+    </message>
+    <message>
+        <source>The sensor names found for the model could not be saved: the SD card is full.</source>
+        <translation>无法保存为模型找到的传感器名称：SD卡已满。</translation>
+    </message>
+    <message>
+        <source>The sensor names found for the model could not be saved: the SD card is smaller than the 256 MiB the transmitter needs.</source>
+        <translation>无法保存为模型找到的传感器名称：SD卡小于发射机所需的256 MiB。</translation>
+    </message>
+    <message>
+        <source>The sensor names found for the model could not be saved: the SD card could not be written.</source>
+        <translation>无法保存为模型找到的传感器名称：无法写入SD卡。</translation>
+    </message>
+    <message>
+        <source>The model&apos;s run time, timer values and sensor names could not be saved: the SD card is full.</source>
+        <translation>无法保存模型的运行时间、计时器数值和传感器名称：SD卡已满。</translation>
+    </message>
+    <message>
+        <source>The model&apos;s run time, timer values and sensor names could not be saved: the SD card is smaller than the 256 MiB the transmitter needs.</source>
+        <translation>无法保存模型的运行时间、计时器数值和传感器名称：SD卡小于发射机所需的256 MiB。</translation>
+    </message>
+    <message>
+        <source>The model&apos;s run time, timer values and sensor names could not be saved: the SD card could not be written.</source>
+        <translation>无法保存模型的运行时间、计时器数值和传感器名称：无法写入SD卡。</translation>
     </message>
     <message>
         <source>The SD card is smaller than the 256 MiB the transmitter needs.</source>

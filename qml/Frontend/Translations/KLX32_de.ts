@@ -2810,6 +2810,18 @@ Dieses Modell jetzt laden und umbenennen?</translation>
         <translation>Das neue Modell trotzdem anlegen? Ihre Änderungen gehen dann verloren.</translation>
     </message>
     <message>
+        <source>Load this model again from the SD card anyway? Your changes are then lost.</source>
+        <translation>Dieses Modell trotzdem erneut von der SD-Karte laden? Ihre Änderungen gehen dann verloren.</translation>
+    </message>
+    <message>
+        <source>Load the other model anyway? The model %1 has never been saved and is then lost.</source>
+        <translation>Das andere Modell trotzdem laden? Das Modell %1 wurde nie gespeichert und geht dann verloren.</translation>
+    </message>
+    <message>
+        <source>Make the new model anyway? The model %1 has never been saved and is then lost.</source>
+        <translation>Das neue Modell trotzdem anlegen? Das Modell %1 wurde nie gespeichert und geht dann verloren.</translation>
+    </message>
+    <message>
         <source>You are about to delete the following model: </source>
         <translation>Folgendes Modell wird gelöscht: </translation>
     </message>
@@ -5367,6 +5379,10 @@ Modellmenü öffnen, um eines zu laden oder anzulegen?</translation>
         <translation>Ihre Änderungen am Modell wurden nicht gespeichert: Ein Update, das nicht anhielt, belegte noch die SD-Karte.</translation>
     </message>
     <message>
+        <source>Your changes to the model were not saved: an update or another task was using the SD card.</source>
+        <translation>Ihre Änderungen am Modell wurden nicht gespeichert: Ein Update oder eine andere Aufgabe belegte die SD-Karte.</translation>
+    </message>
+    <message>
         <source>The model&apos;s run time and timer values could not be saved: the SD card is full.</source>
         <translation>Betriebszeit und Timerwerte des Modells konnten nicht gespeichert werden: Die SD-Karte ist voll.</translation>
     </message>
@@ -5377,6 +5393,30 @@ Modellmenü öffnen, um eines zu laden oder anzulegen?</translation>
     <message>
         <source>The model&apos;s run time and timer values could not be saved: the SD card could not be written.</source>
         <translation>Betriebszeit und Timerwerte des Modells konnten nicht gespeichert werden: Die SD-Karte konnte nicht beschrieben werden.</translation>
+    </message>
+    <message>
+        <source>The sensor names found for the model could not be saved: the SD card is full.</source>
+        <translation>Die für das Modell gefundenen Sensornamen konnten nicht gespeichert werden: Die SD-Karte ist voll.</translation>
+    </message>
+    <message>
+        <source>The sensor names found for the model could not be saved: the SD card is smaller than the 256 MiB the transmitter needs.</source>
+        <translation>Die für das Modell gefundenen Sensornamen konnten nicht gespeichert werden: Die SD-Karte ist kleiner als die 256 MiB, die der Sender braucht.</translation>
+    </message>
+    <message>
+        <source>The sensor names found for the model could not be saved: the SD card could not be written.</source>
+        <translation>Die für das Modell gefundenen Sensornamen konnten nicht gespeichert werden: Die SD-Karte konnte nicht beschrieben werden.</translation>
+    </message>
+    <message>
+        <source>The model&apos;s run time, timer values and sensor names could not be saved: the SD card is full.</source>
+        <translation>Betriebszeit, Timerwerte und Sensornamen des Modells konnten nicht gespeichert werden: Die SD-Karte ist voll.</translation>
+    </message>
+    <message>
+        <source>The model&apos;s run time, timer values and sensor names could not be saved: the SD card is smaller than the 256 MiB the transmitter needs.</source>
+        <translation>Betriebszeit, Timerwerte und Sensornamen des Modells konnten nicht gespeichert werden: Die SD-Karte ist kleiner als die 256 MiB, die der Sender braucht.</translation>
+    </message>
+    <message>
+        <source>The model&apos;s run time, timer values and sensor names could not be saved: the SD card could not be written.</source>
+        <translation>Betriebszeit, Timerwerte und Sensornamen des Modells konnten nicht gespeichert werden: Die SD-Karte konnte nicht beschrieben werden.</translation>
     </message>
     <message>
         <source>The SD card is smaller than the 256 MiB the transmitter needs.</source>

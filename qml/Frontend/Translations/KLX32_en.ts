@@ -2795,6 +2795,18 @@ Load this model now and rename it?</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
+        <source>Load this model again from the SD card anyway? Your changes are then lost.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Load the other model anyway? The model %1 has never been saved and is then lost.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Make the new model anyway? The model %1 has never been saved and is then lost.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
         <source>You are about to delete the following model: </source>
         <translation type="unfinished"></translation>
     </message>
@@ -5340,6 +5352,10 @@ Open the model menu to load or make one?</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
+        <source>Your changes to the model were not saved: an update or another task was using the SD card.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
         <source>The model&apos;s run time and timer values could not be saved: the SD card is full.</source>
         <translation type="unfinished"></translation>
     </message>
@@ -5349,6 +5365,30 @@ Open the model menu to load or make one?</source>
     </message>
     <message>
         <source>The model&apos;s run time and timer values could not be saved: the SD card could not be written.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The sensor names found for the model could not be saved: the SD card is full.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The sensor names found for the model could not be saved: the SD card is smaller than the 256 MiB the transmitter needs.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The sensor names found for the model could not be saved: the SD card could not be written.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The model&apos;s run time, timer values and sensor names could not be saved: the SD card is full.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The model&apos;s run time, timer values and sensor names could not be saved: the SD card is smaller than the 256 MiB the transmitter needs.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The model&apos;s run time, timer values and sensor names could not be saved: the SD card could not be written.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>

@@ -2810,6 +2810,18 @@ Load this model now and rename it?</source>
         <translation>¿Crear el nuevo modelo de todos modos? Sus cambios se perderán.</translation>
     </message>
     <message>
+        <source>Load this model again from the SD card anyway? Your changes are then lost.</source>
+        <translation>¿Volver a cargar este modelo desde la tarjeta SD de todos modos? Sus cambios se perderán.</translation>
+    </message>
+    <message>
+        <source>Load the other model anyway? The model %1 has never been saved and is then lost.</source>
+        <translation>¿Cargar el otro modelo de todos modos? El modelo %1 nunca se ha guardado y se perderá.</translation>
+    </message>
+    <message>
+        <source>Make the new model anyway? The model %1 has never been saved and is then lost.</source>
+        <translation>¿Crear el nuevo modelo de todos modos? El modelo %1 nunca se ha guardado y se perderá.</translation>
+    </message>
+    <message>
         <source>You are about to delete the following model: </source>
         <translation>Va a borrar el siguiente modelo: </translation>
     </message>
@@ -5367,6 +5379,10 @@ Open the model menu to load or make one?</source>
         <translation>Sus cambios en el modelo no se han guardado: una actualización que no se detuvo aún ocupaba la tarjeta SD.</translation>
     </message>
     <message>
+        <source>Your changes to the model were not saved: an update or another task was using the SD card.</source>
+        <translation>Sus cambios en el modelo no se han guardado: una actualización u otra tarea estaba usando la tarjeta SD.</translation>
+    </message>
+    <message>
         <source>The model&apos;s run time and timer values could not be saved: the SD card is full.</source>
         <translation>No se pudieron guardar el tiempo de uso ni los valores de los temporizadores del modelo: la tarjeta SD está llena.</translation>
     </message>
@@ -5377,6 +5393,30 @@ Open the model menu to load or make one?</source>
     <message>
         <source>The model&apos;s run time and timer values could not be saved: the SD card could not be written.</source>
         <translation>No se pudieron guardar el tiempo de uso ni los valores de los temporizadores del modelo: no se pudo escribir en la tarjeta SD.</translation>
+    </message>
+    <message>
+        <source>The sensor names found for the model could not be saved: the SD card is full.</source>
+        <translation>No se pudieron guardar los nombres de sensores encontrados para el modelo: la tarjeta SD está llena.</translation>
+    </message>
+    <message>
+        <source>The sensor names found for the model could not be saved: the SD card is smaller than the 256 MiB the transmitter needs.</source>
+        <translation>No se pudieron guardar los nombres de sensores encontrados para el modelo: la tarjeta SD tiene menos de los 256 MiB que necesita la emisora.</translation>
+    </message>
+    <message>
+        <source>The sensor names found for the model could not be saved: the SD card could not be written.</source>
+        <translation>No se pudieron guardar los nombres de sensores encontrados para el modelo: no se pudo escribir en la tarjeta SD.</translation>
+    </message>
+    <message>
+        <source>The model&apos;s run time, timer values and sensor names could not be saved: the SD card is full.</source>
+        <translation>No se pudieron guardar el tiempo de uso, los valores de los temporizadores ni los nombres de sensores del modelo: la tarjeta SD está llena.</translation>
+    </message>
+    <message>
+        <source>The model&apos;s run time, timer values and sensor names could not be saved: the SD card is smaller than the 256 MiB the transmitter needs.</source>
+        <translation>No se pudieron guardar el tiempo de uso, los valores de los temporizadores ni los nombres de sensores del modelo: la tarjeta SD tiene menos de los 256 MiB que necesita la emisora.</translation>
+    </message>
+    <message>
+        <source>The model&apos;s run time, timer values and sensor names could not be saved: the SD card could not be written.</source>
+        <translation>No se pudieron guardar el tiempo de uso, los valores de los temporizadores ni los nombres de sensores del modelo: no se pudo escribir en la tarjeta SD.</translation>
     </message>
     <message>
         <source>The SD card is smaller than the 256 MiB the transmitter needs.</source>

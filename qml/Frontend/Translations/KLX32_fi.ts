@@ -2810,6 +2810,18 @@ Ladataanko tämä malli nyt ja nimetäänkö se uudelleen?</translation>
         <translation>Luodaanko uusi malli silti? Muutoksesi menetetään silloin.</translation>
     </message>
     <message>
+        <source>Load this model again from the SD card anyway? Your changes are then lost.</source>
+        <translation>Ladataanko tämä malli silti uudelleen SD-kortilta? Muutoksesi menetetään silloin.</translation>
+    </message>
+    <message>
+        <source>Load the other model anyway? The model %1 has never been saved and is then lost.</source>
+        <translation>Ladataanko toinen malli silti? Mallia %1 ei ole koskaan tallennettu, ja se menetetään silloin.</translation>
+    </message>
+    <message>
+        <source>Make the new model anyway? The model %1 has never been saved and is then lost.</source>
+        <translation>Luodaanko uusi malli silti? Mallia %1 ei ole koskaan tallennettu, ja se menetetään silloin.</translation>
+    </message>
+    <message>
         <source>You are about to delete the following model: </source>
         <translation>Olet poistamassa seuraavan mallin: </translation>
     </message>
@@ -5367,6 +5379,10 @@ Avataanko mallivalikko mallin lataamiseksi tai luomiseksi?</translation>
         <translation>Mallin muutoksiasi ei tallennettu: pysähtymätön päivitys varasi yhä SD-kortin.</translation>
     </message>
     <message>
+        <source>Your changes to the model were not saved: an update or another task was using the SD card.</source>
+        <translation>Mallin muutoksiasi ei tallennettu: päivitys tai muu tehtävä käytti SD-korttia.</translation>
+    </message>
+    <message>
         <source>The model&apos;s run time and timer values could not be saved: the SD card is full.</source>
         <translation>Mallin käyttöaikaa ja ajastimien arvoja ei voitu tallentaa: SD-kortti on täynnä.</translation>
     </message>
@@ -5377,6 +5393,30 @@ Avataanko mallivalikko mallin lataamiseksi tai luomiseksi?</translation>
     <message>
         <source>The model&apos;s run time and timer values could not be saved: the SD card could not be written.</source>
         <translation>Mallin käyttöaikaa ja ajastimien arvoja ei voitu tallentaa: SD-kortille ei voitu kirjoittaa.</translation>
+    </message>
+    <message>
+        <source>The sensor names found for the model could not be saved: the SD card is full.</source>
+        <translation>Mallille löydettyjä anturien nimiä ei voitu tallentaa: SD-kortti on täynnä.</translation>
+    </message>
+    <message>
+        <source>The sensor names found for the model could not be saved: the SD card is smaller than the 256 MiB the transmitter needs.</source>
+        <translation>Mallille löydettyjä anturien nimiä ei voitu tallentaa: SD-kortti on pienempi kuin lähettimen tarvitsemat 256 MiB.</translation>
+    </message>
+    <message>
+        <source>The sensor names found for the model could not be saved: the SD card could not be written.</source>
+        <translation>Mallille löydettyjä anturien nimiä ei voitu tallentaa: SD-kortille ei voitu kirjoittaa.</translation>
+    </message>
+    <message>
+        <source>The model&apos;s run time, timer values and sensor names could not be saved: the SD card is full.</source>
+        <translation>Mallin käyttöaikaa, ajastimien arvoja ja anturien nimiä ei voitu tallentaa: SD-kortti on täynnä.</translation>
+    </message>
+    <message>
+        <source>The model&apos;s run time, timer values and sensor names could not be saved: the SD card is smaller than the 256 MiB the transmitter needs.</source>
+        <translation>Mallin käyttöaikaa, ajastimien arvoja ja anturien nimiä ei voitu tallentaa: SD-kortti on pienempi kuin lähettimen tarvitsemat 256 MiB.</translation>
+    </message>
+    <message>
+        <source>The model&apos;s run time, timer values and sensor names could not be saved: the SD card could not be written.</source>
+        <translation>Mallin käyttöaikaa, ajastimien arvoja ja anturien nimiä ei voitu tallentaa: SD-kortille ei voitu kirjoittaa.</translation>
     </message>
     <message>
         <source>The SD card is smaller than the 256 MiB the transmitter needs.</source>

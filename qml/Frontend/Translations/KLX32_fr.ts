@@ -2810,6 +2810,18 @@ Charger ce modèle maintenant et le renommer ?</translation>
         <translation>Créer le nouveau modèle quand même ? Vos modifications seront alors perdues.</translation>
     </message>
     <message>
+        <source>Load this model again from the SD card anyway? Your changes are then lost.</source>
+        <translation>Recharger quand même ce modèle depuis la carte SD ? Vos modifications seront alors perdues.</translation>
+    </message>
+    <message>
+        <source>Load the other model anyway? The model %1 has never been saved and is then lost.</source>
+        <translation>Charger l&apos;autre modèle quand même ? Le modèle %1 n&apos;a jamais été enregistré et sera alors perdu.</translation>
+    </message>
+    <message>
+        <source>Make the new model anyway? The model %1 has never been saved and is then lost.</source>
+        <translation>Créer le nouveau modèle quand même ? Le modèle %1 n&apos;a jamais été enregistré et sera alors perdu.</translation>
+    </message>
+    <message>
         <source>You are about to delete the following model: </source>
         <translation>Vous allez effacer le modèle suivant : </translation>
     </message>
@@ -5367,6 +5379,10 @@ Ouvrir le menu modèle pour en charger ou en créer un ?</translation>
         <translation>Vos modifications du modèle n&apos;ont pas été enregistrées : une mise à jour qui ne s&apos;est pas arrêtée occupait encore la carte SD.</translation>
     </message>
     <message>
+        <source>Your changes to the model were not saved: an update or another task was using the SD card.</source>
+        <translation>Vos modifications du modèle n&apos;ont pas été enregistrées : une mise à jour ou une autre tâche utilisait la carte SD.</translation>
+    </message>
+    <message>
         <source>The model&apos;s run time and timer values could not be saved: the SD card is full.</source>
         <translation>Le temps de fonctionnement et les valeurs des chronomètres du modèle n&apos;ont pas pu être enregistrés : la carte SD est pleine.</translation>
     </message>
@@ -5377,6 +5393,30 @@ Ouvrir le menu modèle pour en charger ou en créer un ?</translation>
     <message>
         <source>The model&apos;s run time and timer values could not be saved: the SD card could not be written.</source>
         <translation>Le temps de fonctionnement et les valeurs des chronomètres du modèle n&apos;ont pas pu être enregistrés : impossible d&apos;écrire sur la carte SD.</translation>
+    </message>
+    <message>
+        <source>The sensor names found for the model could not be saved: the SD card is full.</source>
+        <translation>Les noms de capteurs trouvés pour le modèle n&apos;ont pas pu être enregistrés : la carte SD est pleine.</translation>
+    </message>
+    <message>
+        <source>The sensor names found for the model could not be saved: the SD card is smaller than the 256 MiB the transmitter needs.</source>
+        <translation>Les noms de capteurs trouvés pour le modèle n&apos;ont pas pu être enregistrés : la carte SD fait moins que les 256 Mio dont l&apos;émetteur a besoin.</translation>
+    </message>
+    <message>
+        <source>The sensor names found for the model could not be saved: the SD card could not be written.</source>
+        <translation>Les noms de capteurs trouvés pour le modèle n&apos;ont pas pu être enregistrés : impossible d&apos;écrire sur la carte SD.</translation>
+    </message>
+    <message>
+        <source>The model&apos;s run time, timer values and sensor names could not be saved: the SD card is full.</source>
+        <translation>Le temps de fonctionnement, les valeurs des chronomètres et les noms de capteurs du modèle n&apos;ont pas pu être enregistrés : la carte SD est pleine.</translation>
+    </message>
+    <message>
+        <source>The model&apos;s run time, timer values and sensor names could not be saved: the SD card is smaller than the 256 MiB the transmitter needs.</source>
+        <translation>Le temps de fonctionnement, les valeurs des chronomètres et les noms de capteurs du modèle n&apos;ont pas pu être enregistrés : la carte SD fait moins que les 256 Mio dont l&apos;émetteur a besoin.</translation>
+    </message>
+    <message>
+        <source>The model&apos;s run time, timer values and sensor names could not be saved: the SD card could not be written.</source>
+        <translation>Le temps de fonctionnement, les valeurs des chronomètres et les noms de capteurs du modèle n&apos;ont pas pu être enregistrés : impossible d&apos;écrire sur la carte SD.</translation>
     </message>
     <message>
         <source>The SD card is smaller than the 256 MiB the transmitter needs.</source>

@@ -2810,6 +2810,18 @@ Caricare ora questo modello e rinominarlo?</translation>
         <translation>Creare comunque il nuovo modello? Le modifiche andranno perse.</translation>
     </message>
     <message>
+        <source>Load this model again from the SD card anyway? Your changes are then lost.</source>
+        <translation>Ricaricare comunque questo modello dalla scheda SD? Le modifiche andranno perse.</translation>
+    </message>
+    <message>
+        <source>Load the other model anyway? The model %1 has never been saved and is then lost.</source>
+        <translation>Caricare comunque l&apos;altro modello? Il modello %1 non è mai stato salvato e andrà perso.</translation>
+    </message>
+    <message>
+        <source>Make the new model anyway? The model %1 has never been saved and is then lost.</source>
+        <translation>Creare comunque il nuovo modello? Il modello %1 non è mai stato salvato e andrà perso.</translation>
+    </message>
+    <message>
         <source>You are about to delete the following model: </source>
         <translation>Si sta per eliminare il seguente modello: </translation>
     </message>
@@ -5367,6 +5379,10 @@ Aprire il menu modello per caricarne o crearne uno?</translation>
         <translation>Le modifiche al modello non sono state salvate: un aggiornamento che non si è fermato occupava ancora la scheda SD.</translation>
     </message>
     <message>
+        <source>Your changes to the model were not saved: an update or another task was using the SD card.</source>
+        <translation>Le modifiche al modello non sono state salvate: un aggiornamento o un&apos;altra operazione stava usando la scheda SD.</translation>
+    </message>
+    <message>
         <source>The model&apos;s run time and timer values could not be saved: the SD card is full.</source>
         <translation>Non è stato possibile salvare il tempo di utilizzo e i valori dei timer del modello: la scheda SD è piena.</translation>
     </message>
@@ -5377,6 +5393,30 @@ Aprire il menu modello per caricarne o crearne uno?</translation>
     <message>
         <source>The model&apos;s run time and timer values could not be saved: the SD card could not be written.</source>
         <translation>Non è stato possibile salvare il tempo di utilizzo e i valori dei timer del modello: impossibile scrivere sulla scheda SD.</translation>
+    </message>
+    <message>
+        <source>The sensor names found for the model could not be saved: the SD card is full.</source>
+        <translation>Non è stato possibile salvare i nomi dei sensori trovati per il modello: la scheda SD è piena.</translation>
+    </message>
+    <message>
+        <source>The sensor names found for the model could not be saved: the SD card is smaller than the 256 MiB the transmitter needs.</source>
+        <translation>Non è stato possibile salvare i nomi dei sensori trovati per il modello: la scheda SD è più piccola dei 256 MiB necessari alla trasmittente.</translation>
+    </message>
+    <message>
+        <source>The sensor names found for the model could not be saved: the SD card could not be written.</source>
+        <translation>Non è stato possibile salvare i nomi dei sensori trovati per il modello: impossibile scrivere sulla scheda SD.</translation>
+    </message>
+    <message>
+        <source>The model&apos;s run time, timer values and sensor names could not be saved: the SD card is full.</source>
+        <translation>Non è stato possibile salvare il tempo di utilizzo, i valori dei timer e i nomi dei sensori del modello: la scheda SD è piena.</translation>
+    </message>
+    <message>
+        <source>The model&apos;s run time, timer values and sensor names could not be saved: the SD card is smaller than the 256 MiB the transmitter needs.</source>
+        <translation>Non è stato possibile salvare il tempo di utilizzo, i valori dei timer e i nomi dei sensori del modello: la scheda SD è più piccola dei 256 MiB necessari alla trasmittente.</translation>
+    </message>
+    <message>
+        <source>The model&apos;s run time, timer values and sensor names could not be saved: the SD card could not be written.</source>
+        <translation>Non è stato possibile salvare il tempo di utilizzo, i valori dei timer e i nomi dei sensori del modello: impossibile scrivere sulla scheda SD.</translation>
     </message>
     <message>
         <source>The SD card is smaller than the 256 MiB the transmitter needs.</source>

@@ -2810,6 +2810,18 @@ Laste inn denne modellen nå og gi den nytt navn?</translation>
         <translation>Lage den nye modellen likevel? Endringene dine går da tapt.</translation>
     </message>
     <message>
+        <source>Load this model again from the SD card anyway? Your changes are then lost.</source>
+        <translation>Laste inn denne modellen på nytt fra SD-kortet likevel? Endringene dine går da tapt.</translation>
+    </message>
+    <message>
+        <source>Load the other model anyway? The model %1 has never been saved and is then lost.</source>
+        <translation>Laste inn den andre modellen likevel? Modellen %1 er aldri lagret og går da tapt.</translation>
+    </message>
+    <message>
+        <source>Make the new model anyway? The model %1 has never been saved and is then lost.</source>
+        <translation>Lage den nye modellen likevel? Modellen %1 er aldri lagret og går da tapt.</translation>
+    </message>
+    <message>
         <source>You are about to delete the following model: </source>
         <translation>Du er i ferd med å slette følgende modell: </translation>
     </message>
@@ -5367,6 +5379,10 @@ Open the model menu to load or make one?</source>
         <translation>Endringene dine i modellen ble ikke lagret: En oppdatering som ikke stoppet, holdt fortsatt SD-kortet.</translation>
     </message>
     <message>
+        <source>Your changes to the model were not saved: an update or another task was using the SD card.</source>
+        <translation>Endringene dine i modellen ble ikke lagret: En oppdatering eller en annen oppgave brukte SD-kortet.</translation>
+    </message>
+    <message>
         <source>The model&apos;s run time and timer values could not be saved: the SD card is full.</source>
         <translation>Modellens driftstid og tidtakerverdier kunne ikke lagres: SD-kortet er fullt.</translation>
     </message>
@@ -5377,6 +5393,30 @@ Open the model menu to load or make one?</source>
     <message>
         <source>The model&apos;s run time and timer values could not be saved: the SD card could not be written.</source>
         <translation>Modellens driftstid og tidtakerverdier kunne ikke lagres: Det gikk ikke å skrive til SD-kortet.</translation>
+    </message>
+    <message>
+        <source>The sensor names found for the model could not be saved: the SD card is full.</source>
+        <translation>Sensornavnene som ble funnet for modellen, kunne ikke lagres: SD-kortet er fullt.</translation>
+    </message>
+    <message>
+        <source>The sensor names found for the model could not be saved: the SD card is smaller than the 256 MiB the transmitter needs.</source>
+        <translation>Sensornavnene som ble funnet for modellen, kunne ikke lagres: SD-kortet er mindre enn de 256 MiB senderen trenger.</translation>
+    </message>
+    <message>
+        <source>The sensor names found for the model could not be saved: the SD card could not be written.</source>
+        <translation>Sensornavnene som ble funnet for modellen, kunne ikke lagres: Det gikk ikke å skrive til SD-kortet.</translation>
+    </message>
+    <message>
+        <source>The model&apos;s run time, timer values and sensor names could not be saved: the SD card is full.</source>
+        <translation>Modellens driftstid, tidtakerverdier og sensornavn kunne ikke lagres: SD-kortet er fullt.</translation>
+    </message>
+    <message>
+        <source>The model&apos;s run time, timer values and sensor names could not be saved: the SD card is smaller than the 256 MiB the transmitter needs.</source>
+        <translation>Modellens driftstid, tidtakerverdier og sensornavn kunne ikke lagres: SD-kortet er mindre enn de 256 MiB senderen trenger.</translation>
+    </message>
+    <message>
+        <source>The model&apos;s run time, timer values and sensor names could not be saved: the SD card could not be written.</source>
+        <translation>Modellens driftstid, tidtakerverdier og sensornavn kunne ikke lagres: Det gikk ikke å skrive til SD-kortet.</translation>
     </message>
     <message>
         <source>The SD card is smaller than the 256 MiB the transmitter needs.</source>
