@@ -105,10 +105,10 @@ int KLX_FirmwareUpdate::KLX_VornBaseStartTask(Task_Data_T task) {
   m_Task = task;
   KLX_VornBaseSetErrorMaxCount(task.repeat);
   KLX_VornBaseResetErrorCount();
-  KLX_DataBaseManager* db = m_Links.db;
-  db->KLX_DataBaseManagerSetModelModifyFlag(false);
-  db->KLX_DataBaseManagerSetSystemModifyFlag(false);
-  db->KLX_DataBaseManagerSetVornModifyFlag(false);
+  if (!m_Holding) {
+    m_Hold.Hold(m_Links.db);
+    m_Holding = true;
+  }
   StopReadouts(true);
   m_IdleTimeouts = 0;
   m_State = KLX_FW_IDLE;
@@ -129,6 +129,7 @@ int KLX_FirmwareUpdate::KLX_VornBaseUpdateRunningTask(TaskUpdate_Data_T update, 
 
 int KLX_FirmwareUpdate::KLX_VornBaseCleanUp() {
   KLX_VornBase::KLX_VornBaseCleanUp();
+  ReleaseHold();
   m_Task.task = KLX_VornTask::KLX_TASK_NONE;
   m_Update.para = 0;
   m_Devices.clear();
@@ -444,11 +445,18 @@ int KLX_FirmwareUpdate::AllDevicesDone() {
   db->KLX_DataBaseManagerUpdate_SetGetVersion_Minor_Installed(minor, AtomicDirSet);
   db->KLX_DataBaseManagerUpdate_SetGetVersion_UpdateFlag(0, AtomicDirSet);
   db->KLX_DataBaseManagerUpdate_SetGetPendingFor(QString(), AtomicDirSet);
+  // What was held goes with the forced save: the pending edits are written
+  // beside the cleared update flag.
+  ReleaseHold();
   db->KLX_DataBaseManagerSetVornModifyFlag(true);
-  db->KLX_DataBaseManagerSetModelModifyFlag(false);
-  db->KLX_DataBaseManagerSetSystemModifyFlag(false);
   db->KLX_DataBaseManagerForceSavingXMLFiles(false);
   return KLX_Ok;
+}
+
+void KLX_FirmwareUpdate::ReleaseHold() {
+  if (!m_Holding || !m_Links.db) return;
+  m_Hold.Release(m_Links.db);
+  m_Holding = false;
 }
 
 int KLX_FirmwareUpdate::DeviceDone() {

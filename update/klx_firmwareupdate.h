@@ -25,6 +25,7 @@
 #include "tasks/klx_vornbase.h"
 #include "update/klx_devinterfacecan.h"
 #include "update/klx_firmware.h"
+#include "update/klx_savehold.h"
 
 class KLX_FirmwareUpdate : public QObject, public KLX_VornBase {
   Q_OBJECT
@@ -95,6 +96,7 @@ class KLX_FirmwareUpdate : public QObject, public KLX_VornBase {
   void SelectDevice(const QString& name);
   int Worker();
   int AllDevicesDone();
+  void ReleaseHold();
   int DeviceDone();
   void CalculateProgress();
 
@@ -186,6 +188,11 @@ class KLX_FirmwareUpdate : public QObject, public KLX_VornBase {
   int m_DevicesFinished = 0;
   int m_LastOverall = -1;
   bool m_AllDone = false;
+  // What waited to be saved when the task began: held from the saver while
+  // the devices are written and given back at every end, so that an edit
+  // made just before is saved afterwards, not dropped.
+  KLX_SaveHold m_Hold;
+  bool m_Holding = false;
 
   // The modem set-up defaults: the link word and the entry's fields 2 to 4.
   uint16_t m_LinkWord = 0x1111;

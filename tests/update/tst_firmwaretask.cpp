@@ -394,6 +394,35 @@ class FirmwareTaskTest : public QObject {
     }
   }
 
+  // A receiver written from the binding menu after the pilot changed the
+  // model and a setting: what waited to be saved waits again at the task's
+  // end, whether the receiver took its file or not.
+  void editsBeforeAReceiverUpdateWaitAgain_data() {
+    QTest::addColumn<bool>("silent");
+    QTest::addColumn<int>("result");
+    QTest::newRow("written") << false << 0;
+    QTest::newRow("a silent modem") << true << int(KLX_Error);
+  }
+  void editsBeforeAReceiverUpdateWaitAgain() {
+    QFETCH(bool, silent);
+    QFETCH(int, result);
+    FirmwareRig rig;
+    QVERIFY(rig.Up());
+    VornErrorWatch errors;
+    errors.Expect({0x12902, 0x33901, 0x33902});
+    rig.sim.UpdatePeers().Modem().SetSilent(silent);
+    QVERIFY(rig.PutReceiverFile(ReceiverFile({100, 100})));
+    KLX_DataBaseManager& db = rig.Db();
+    db.KLX_DataBaseManagerSetModelModifyFlag(true);
+    db.KLX_DataBaseManagerSetSystemModifyFlag(true);
+    rig.QueueReceiver(0x81);
+    QVERIFY(rig.RunToEnd());
+    QCOMPARE(rig.task.last.load(), result);
+    QVERIFY(db.KLX_DataBaseManagerModelEditUnsaved());
+    QVERIFY(db.KLX_DataBaseManagerGetSystemModifyFlag());
+    QVERIFY(db.KLX_DataBaseManagerGetSetVornPropertiesSaveModelData(false, AtomicDirGet));
+  }
+
   // The first start after a package update: synchronisation, then this task
   // from "Update.xml". Controllers that were written ask for the restart,
   // and the model is not loaded; with nothing written (no controller file
