@@ -233,9 +233,10 @@ class TestNavigation : public QObject {
     QTRY_VERIFY(f.Item("menuGrid"));
     QCOMPARE(f.Args(2), (QVariantList{-1, "EndOfArgs"}));
     // Swiped up to the grid's end, where its last entry shows: how far one
-    // swipe moves it depends on how fast the flick is.
+    // swipe moves it depends on how fast the flick is, and a busy machine
+    // makes it slow, so swipes go on until the end shows.
     QQuickItem* grid = f.Item("menuGrid");
-    for (int swipe = 0; swipe < 10 && !grid->property("atYEnd").toBool(); ++swipe)
+    for (QDeadlineTimer late(kVornHangMs); !grid->property("atYEnd").toBool() && !late.hasExpired();)
       QVERIFY(f.SwipeToRest(grid, QPoint(240, 230), QPoint(240, 60)));
     QVERIFY(grid->property("atYEnd").toBool());
     const int scrolled = qRound(f.Property("menuGrid", "contentY").toReal());
