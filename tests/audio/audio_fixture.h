@@ -1,15 +1,20 @@
 #pragma once
 // Recording stand-ins behind the sound devices' interfaces: a player that
 // copies its pipe into a capture file, mixer elements that log raw writes,
-// and a PCM device whose room follows a simulated clock.
+// and a PCM device whose room follows a simulated clock; the clock the
+// pipes' writers wait on for their players.
+#include <QDeadlineTimer>
 #include <QFile>
 #include <QMutex>
 #include <QString>
 #include <QStringList>
+#include <QThread>
 #include <QWaitCondition>
 
+#include <fcntl.h>
 #include <signal.h>
 #include <sys/types.h>
+#include <unistd.h>
 
 #include <algorithm>
 #include <cerrno>
@@ -17,9 +22,37 @@
 #include <vector>
 
 #include "audio/caplayfifo.h"
+#include "audio/klx_audiohandler.h"
 #include "frame/klx_clock.h"
 #include "platform/klx_audio.h"
 #include "platform/klx_commandrunner.h"
+
+// The sound pipes' clock in the tests: the system's, run slower, so that
+// the second a write waits for a newly started player to open its pipe
+// (and a copy for its reader) lasts the suite's wait for a hang. A player
+// that a busy machine starts late is waited for (a start merely late is no
+// failure); one that never opens still ends the wait. Without state: one
+// serves every pipe of a process, also those of a fixture's own facade.
+class PatientClock final : public KLX_Clock {
+ public:
+  static constexpr qint64 kSlower = KLX_ManualClock::kHangMs / CAplayFifo::kReaderWaitMs;
+  qint64 KLX_ClockNowMs() const override { return KLX_ClockSystem().KLX_ClockNowMs() / kSlower; }
+  bool KLX_ClockWait(QWaitCondition& wake, QMutex& mutex, unsigned long ms) override {
+    return KLX_ClockSystem().KLX_ClockWait(wake, mutex, ms == kForever ? ms : ms * kSlower);
+  }
+  static PatientClock& Get() {
+    static PatientClock clock;
+    return clock;
+  }
+};
+
+// The platform's sound devices and players, their pipes on the patient
+// clock.
+inline KLX_AudioDevices PatientDevices() {
+  KLX_AudioDevices d;
+  d.clock = &PatientClock::Get();
+  return d;
+}
 
 // Stands in for `aplay`: a real process (cat) that appends what it reads
 // from the pipe named in the command line to "<folder>/<pipe name>.raw",
@@ -88,6 +121,28 @@ class FakePlayer {
     QFile f(Capture(pipe));
     return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
   }
+  // All that the writers left in `pipe` until now, once the player has
+  // copied it: a copying player may lag behind its writer by what the pipe
+  // holds. A mark of the test's own goes in behind it, and the player has
+  // copied all before once the capture ends with the mark; the marks are
+  // left out of the answer. A pipe without a reader, or gone, was closed
+  // by its writer or its player: the players have copied all once they
+  // ended. False when that did not come within the suite's wait for a hang.
+  bool AwaitCaptured(const QString& pipe, QByteArray* captured) const {
+    static const QByteArray mark = QByteArrayLiteral("<FakePlayer mark 5f3c9a>");
+    const int fd = ::open(QFile::encodeName(pipe).constData(), O_WRONLY | O_NONBLOCK | O_CLOEXEC);
+    bool came = false;
+    if (fd >= 0) {
+      // Shorter than a pipe's atomic write: whole behind what is there.
+      came = ::write(fd, mark.constData(), size_t(mark.size())) == mark.size() &&
+             Await([&] { return Captured(pipe).endsWith(mark); });
+      ::close(fd);
+    } else if (errno == ENXIO || errno == ENOENT) {
+      came = Await([this] { return AllEnded(); });
+    }
+    *captured = Captured(pipe).replace(mark, QByteArray());
+    return came;
+  }
 
  private:
   // A process is its pid and when it started (in clock ticks since boot;
@@ -106,6 +161,26 @@ class FakePlayer {
     bool number = false;
     const qint64 start = fields.value(22 - 3).toLongLong(&number);
     return number ? start : -1;
+  }
+
+  // Other processes copy: nothing of this one's to run meanwhile.
+  template <typename Condition>
+  static bool Await(Condition done) {
+    for (QDeadlineTimer late(KLX_ManualClock::kHangMs); !done() && !late.hasExpired();) QThread::msleep(2);
+    return done();
+  }
+  // Every player started has exited (a zombie has; a pid with another start
+  // is another process's).
+  bool AllEnded() const {
+    QMutexLocker lock(&m_Mutex);
+    for (const Started& player : m_Started) {
+      if (player.start < 0 || StartOf(player.pid) != player.start) continue;
+      QFile stat(QStringLiteral("/proc/%1/stat").arg(player.pid));
+      if (!stat.open(QIODevice::ReadOnly)) continue;
+      const QByteArray text = stat.readAll();
+      if (text.mid(text.lastIndexOf(')') + 2, 1) != "Z") return false;
+    }
+    return true;
   }
 
   QString m_Folder;

@@ -3,7 +3,8 @@
 // audio_fixture.h and the scripted speech engine, on the bus with the
 // simulated controllers (their sensors and stick controller streaming on
 // `clock`), and the engine run pass by pass. The audio thread waits on
-// `audioClock`, the vario device plays by `pcmClock`.
+// `audioClock`, the vario device plays by `pcmClock`, the pipes' writers
+// wait for their players on the patient clock.
 #include <QTemporaryDir>
 #include <QtTest>
 
@@ -29,6 +30,7 @@ struct AudioParts {
     d.newMixerElement = [this] { return std::make_unique<FakeMixerElement>(&mixers); };
     d.newPcmDevice = [this] { return std::make_unique<FakePcm>(pcmClock, pcm); };
     d.startPlayer = player.Launcher();
+    d.clock = &PatientClock::Get();
     d.threadClock = &audioClock;
     d.speechEngine = VornSpeechFake::Engine();
     d.runPlayer = [](const QStringList&, int, const std::function<bool()>&) { return 0; };

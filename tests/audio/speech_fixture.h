@@ -39,6 +39,9 @@ struct SpeechRig {
   std::atomic<int> stops{0};
   // Sound files go to the real player instead (the desktop's devices).
   bool realPlayer = false;
+  // What the speech pipe's writers wait on for its reader: patient, or a
+  // case's own clock to step.
+  KLX_Clock* pipeClock = &PatientClock::Get();
   // Runs where the sound file's stop has chosen the run it ends.
   std::function<void()> stopChosen;
   std::unique_ptr<KLX_AudioHandler> audio;
@@ -55,6 +58,7 @@ struct SpeechRig {
     d.newMixerElement = [this] { return std::make_unique<FakeMixerElement>(&mixers); };
     d.newPcmDevice = [this] { return std::make_unique<FakePcm>(pcmClock, pcm); };
     d.startPlayer = player.Launcher();
+    d.clock = pipeClock;
     d.threadClock = &fx.clock;
     d.speechEngine = VornSpeechFake::Engine();
     d.stopChosen = [this] {

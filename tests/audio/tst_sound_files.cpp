@@ -455,23 +455,30 @@ class TstSoundFiles : public QObject {
   }
 
   // A pipe nobody reads holds the thread a bounded time, and meanwhile the
-  // producers go on: the thread's lock is free while a sound runs.
+  // producers go on: the thread's lock is free while a sound runs. The
+  // copy waits for a reader on a clock of the case's, which holds it until
+  // the case steps it; the phrase is held at the engine, so that its sound
+  // never waits on that clock.
   void soundsNeverHoldTheProducers() {
+    KLX_ManualClock pipeClock;
     SpeechRig rig;
+    rig.pipeClock = &pipeClock;
     QVERIFY(rig.Up(kVoices));
     QVERIFY(rig.Ready());
+    rig.engine.SetHold(true);
     QVERIFY(WriteFile(Sounds() + "Long.pcm", QByteArray(1000, 'x')));
     QVERIFY(::mkfifo(QFile::encodeName(SpeechPipe()).constData(), 0666) == 0);
     rig.audio->KLX_AudioHandlerPlay("Long", "", 1);
     rig.fx.clock.KLX_ManualClockAdvance(KLX_AudioHandler::kPassMs);
-    QElapsedTimer t;
-    t.start();
+    QVERIFY(pipeClock.KLX_ManualClockAwaitWaiters(1));
     rig.audio->PutInSpeechQueue("Still here", "", "", 4);
     rig.audio->KLX_AudioHandlerThinQueueByAlrmIdx(9);
-    QVERIFY2(t.elapsed() < 300, qPrintable(QString::number(t.elapsed())));
     // The copy gives up after a second; the phrase is spoken after it.
+    QVERIFY(pipeClock.KLX_ManualClockRun(KLX_AudioHandler::kPipeCopyWaitMs - 5));
+    QVERIFY(pipeClock.KLX_ManualClockAwaitWaiters(1));  // still waiting
+    QCOMPARE(rig.engine.Spoken(), QStringList());
+    pipeClock.KLX_ManualClockAdvance(5);
     QVERIFY(rig.engine.AwaitSpoken(1));
-    QVERIFY(t.elapsed() >= 700);
     QCOMPARE(rig.engine.Spoken(), QStringList{"en_emma|Still here"});
   }
 };

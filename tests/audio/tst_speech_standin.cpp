@@ -27,13 +27,17 @@ struct StandInRig {
     CSimVoices::Prepare(VoicesFolder());
     KLX_TTS::AllowRestart();
   }
-  ~StandInRig() { KLX_TTS::Stop(5000); }
+  ~StandInRig() { KLX_TTS::Stop(kVornHangMs); }
   int Start() {
-    CAplayFifo pipe("/tmp/tts_out", "ch1", 22050, player.Launcher());
+    CAplayFifo pipe("/tmp/tts_out", "ch1", 22050, player.Launcher(), &PatientClock::Get());
     return KLX_TTS::Start(pipe, QFile::encodeName(VoicesFolder() + '/').constData());
   }
   QByteArray Captured() const {
     return player.Captured(KLX_FileNameHandler::KLX_FileNameHandlerMapPath("/tmp/tts_out"));
+  }
+  // All the speech thread wrote until now, as its player copied it.
+  bool AwaitCaptured(QByteArray* captured) const {
+    return player.AwaitCaptured(KLX_FileNameHandler::KLX_FileNameHandlerMapPath("/tmp/tts_out"), captured);
   }
 };
 }  // namespace
@@ -63,10 +67,13 @@ class TstSpeechStandIn : public QObject {
     qInfo("spoken and ended after %lld ms", t.elapsed());
 
     // No sound, still an end: the next text is taken.
-    const int before = rig.Captured().size();
+    QByteArray before;
+    QVERIFY(rig.AwaitCaptured(&before));
     QVERIFY(SpeechTakes("", 3));
     QTRY_VERIFY(KLX_TTS::is_TTS_Operable());
-    QCOMPARE(rig.Captured().size(), before);
+    QByteArray after;
+    QVERIFY(rig.AwaitCaptured(&after));
+    QCOMPARE(after, before);
   }
 
   // A voice whose espeak-ng voice is missing speaks nothing and ends; a
@@ -79,7 +86,9 @@ class TstSpeechStandIn : public QObject {
     QCOMPARE(KLX_TTS::GetDefVoiceIndex("en"), 0);
     QVERIFY(SpeechTakes("Nothing to hear", 0));
     QTRY_VERIFY(KLX_TTS::is_TTS_Operable());
-    QCOMPARE(rig.Captured(), QByteArray());
+    QByteArray heard;
+    QVERIFY(rig.AwaitCaptured(&heard));
+    QCOMPARE(heard, QByteArray());
 
     const int count = KLX_TTS::GetVoicesCount();
     KLX_TTS::BeginVoicesUpdate();
@@ -93,7 +102,7 @@ class TstSpeechStandIn : public QObject {
   // The whole road: a phrase given to the facade is heard at the "ch1"
   // player of this desktop (its capture file when there is no sound card).
   void facadePhraseReachesTheChannel() {
-    VornFixture fx;
+    VornFixture fx(CSimBoard::Vorn, PatientDevices());
     CSimVoices::Prepare(VoicesFolder());
     KLX_TTS::AllowRestart();
     QCOMPARE(fx.Up(), int(KLX_Ok));

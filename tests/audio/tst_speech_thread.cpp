@@ -16,9 +16,9 @@ struct ThreadRig {
   VornTestRoot root;
   FakePlayer player{root.Path()};
   VornSpeechFake& engine = VornSpeechFake::Get();
-  ~ThreadRig() { KLX_TTS::Stop(5000); }
+  ~ThreadRig() { KLX_TTS::Stop(kVornHangMs); }
   int Start() {
-    CAplayFifo pipe("/tmp/tts_out", "ch1", 22050, player.Launcher());
+    CAplayFifo pipe("/tmp/tts_out", "ch1", 22050, player.Launcher(), &PatientClock::Get());
     return KLX_TTS::Start(pipe, "/Vorn/Sound/Voices/", VornSpeechFake::Engine());
   }
   // The thread has scanned (or given up).

@@ -67,19 +67,6 @@ std::vector<int16_t> Alarm(int f, int ms) {
   return block;
 }
 
-// The pipes' clock: the system's, run slower, so that the second a write
-// waits for a new player to open its pipe lasts the suite's wait for a
-// hang. A player that a busy machine starts late is waited for (a start
-// merely late is no failure); one that never opens still ends the wait.
-class PatientClock final : public KLX_Clock {
- public:
-  static constexpr qint64 kSlower = kVornHangMs / CAplayFifo::kReaderWaitMs;
-  qint64 KLX_ClockNowMs() const override { return KLX_ClockSystem().KLX_ClockNowMs() / kSlower; }
-  bool KLX_ClockWait(QWaitCondition& wake, QMutex& mutex, unsigned long ms) override {
-    return KLX_ClockSystem().KLX_ClockWait(wake, mutex, ms == kForever ? ms : ms * kSlower);
-  }
-};
-
 struct Rig {
   VornTestRoot root;
   FakePlayer player{root.Path()};

@@ -29,6 +29,7 @@ struct Rig {
     d.newMixerElement = [this] { return std::make_unique<FakeMixerElement>(&mixers); };
     d.newPcmDevice = [this] { return std::make_unique<FakePcm>(pcmClock, pcm); };
     d.startPlayer = player.Launcher();
+    d.clock = &PatientClock::Get();
     audio = std::make_unique<KLX_AudioHandler>(d);
     audio->KLX_AudioHandlerOpenMixers();
   }

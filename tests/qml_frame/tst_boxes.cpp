@@ -218,18 +218,20 @@ class TestBoxes : public QObject {
     f.Root()->setProperty("smartKeyLock", false);
     const QString url = kFolder + file;
     QVERIFY(Open(f, url, args));
-    QObject* screen = Screen(f);
+    // The screen asked: the one shown once it is back is another object,
+    // also where it has the address of this one after its deletion.
+    const QPointer<QObject> screen = Screen(f);
     const bool locked = f.Root()->property("smartKeyLock").toBool();
     for (auto it = set.cbegin(); it != set.cend(); ++it) QVERIFY(screen->setProperty(qPrintable(it.key()), it.value()));
     // The screen the history brings back (the model assistant keeps its
     // pages in a history of its own).
     const QString back = f.History().value(f.HistoryIndex());
-    QVERIFY(Invoke(target.isEmpty() ? screen : target == "rootwindow" ? f.Root() : f.Named(target), ask, askArgs));
+    QVERIFY(Invoke(target.isEmpty() ? screen.data() : target == "rootwindow" ? f.Root() : f.Named(target), ask, askArgs));
     QTRY_COMPARE(f.PopupText(), question);
     Replace(f, by);
     if (QTest::currentTestFailed()) return;
     QVERIFY(f.WaitShown(back));
-    QVERIFY(Screen(f) != screen);
+    QTRY_VERIFY(Screen(f) && (!screen || Screen(f) != screen));
     QVERIFY(!f.Popup());
     QCOMPARE(OpenBoxes(f), 0);
     // No key lock is left behind by a question gone unanswered: keys free

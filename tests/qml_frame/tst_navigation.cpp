@@ -233,11 +233,19 @@ class TestNavigation : public QObject {
     QTRY_VERIFY(f.Item("menuGrid"));
     QCOMPARE(f.Args(2), (QVariantList{-1, "EndOfArgs"}));
     // Swiped up to the grid's end, where its last entry shows: how far one
-    // swipe moves it depends on how fast the flick is.
+    // swipe moves it depends on how fast the flick is, and a busy machine
+    // makes it slow, so swipes go on until the end shows. They start in the
+    // grid's left margin, beside its entries: a busy machine may let an
+    // entry's 800 ms of holding pass before the first move reaches the
+    // grid, and the held entry's box then takes every later swipe.
     QQuickItem* grid = f.Item("menuGrid");
-    for (int swipe = 0; swipe < 10 && !grid->property("atYEnd").toBool(); ++swipe)
-      QVERIFY(f.SwipeToRest(grid, QPoint(240, 230), QPoint(240, 60)));
+    const qreal margin = grid->property("leftMargin").toReal();
+    QVERIFY2(margin >= 2, qPrintable(QString::number(margin)));
+    const int x = qRound(grid->mapToScene(QPointF(margin / 2, 0)).x());
+    for (QDeadlineTimer late(kVornHangMs); !grid->property("atYEnd").toBool() && !late.hasExpired();)
+      QVERIFY(f.SwipeToRest(grid, QPoint(x, 230), QPoint(x, 60)));
     QVERIFY(grid->property("atYEnd").toBool());
+    QVERIFY(!f.Popup());
     const int scrolled = qRound(f.Property("menuGrid", "contentY").toReal());
     QVERIFY2(scrolled > 0, qPrintable(QString::number(scrolled)));
     QCOMPARE(f.Args(2), (QVariantList{scrolled, "EndOfArgs"}));
