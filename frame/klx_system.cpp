@@ -409,7 +409,9 @@ int KLX_System::KLX_SystemBringupRuntimeDatabase() {
 int KLX_System::KLX_SystemBringDownCommunication() { return m_Protocol.KLX_ProtocolClose(); }
 int KLX_System::KLX_SystemBringDownGuiCommandHandler() { return m_GuiCommand.KLX_GuiCommandHandlerStop(); }
 int KLX_System::KLX_SystemBringDownGPS() {
-  m_GPS.KLX_GPSHandlerStop();
+  // Only a receiver that was started is stopped: the smaller board has
+  // none, and its switch-off is no thread that died unseen.
+  if (m_GPS.KLX_GPSHandlerIsInitialized()) m_GPS.KLX_GPSHandlerStop();
   m_GPS.KLX_GPSHandlerClose();
   return KLX_Ok;
 }

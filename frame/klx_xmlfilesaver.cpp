@@ -3,6 +3,7 @@
 #include <QDebug>
 
 #include "frame/klx_databasevalues.h"
+#include "frame/klx_debuglog.h"
 #include "frame/klx_errorhandler.h"
 #include "frame/klx_xmlfilehandler.h"
 #include "model/klx_databasemanager.h"
@@ -135,7 +136,7 @@ void KLX_XMLFileSaver::run() {
     KLXErrorHandler.RegisterError(kErrNotInitialized, QStringLiteral("did not call KLX_XMLFileSaverInitialize()"));
     return;
   }
-  qDebug() << "  ->   starting KLX_XMLFileSaver thread";
+  qCDebug(lcVornDebug) << "  ->   starting KLX_XMLFileSaver thread";
   KLX_ThreadControl::Entered();
   // A final save asked for is made even when the stop took the lock first,
   // before the wait or between a pass's end and this test: the pilot's last
@@ -149,7 +150,7 @@ void KLX_XMLFileSaver::run() {
       if ((m_Running || (asked && m_LastPass)) && KLX_BaseClassThreadIsProcessing()) {
         Pass();
       } else {
-        qDebug() << "  ->   no more processing by XML_FileSaver thread!";
+        qCDebug(lcVornDebug) << "  ->   no more processing by XML_FileSaver thread!";
       }
     }
     std::function<void()> hook;
@@ -160,7 +161,7 @@ void KLX_XMLFileSaver::run() {
     if (hook) hook();
   }
   Log("exit");
-  qDebug() << "  ->   exit KLX_XMLFileSaver thread";
+  qCDebug(lcVornDebug) << "  ->   exit KLX_XMLFileSaver thread";
 }
 
 void KLX_XMLFileSaver::Pass() {

@@ -71,7 +71,8 @@ class TestProgram : public QObject {
     for (const char* line :
          {"opened succesfully", " TTS: ", ": set volume ", "GPS config messages count", "Stop Everything NOW!",
           "starting KLX_ProcessVorn thread", "exit KLX_OnOffHandler thread", "exit TTS thread", "TTS connected",
-          "LOADING MODEL", "Clear all telemetry data", "close socket(s)", "Error handler stopped", "umount2 /media/usb0"})
+          "LOADING MODEL", "Clear all telemetry data", "close socket(s)", "Error handler stopped", "umount2 /media/usb0",
+          "KLX_XMLFileSaver thread", "XML_FileSaver thread!", "Thread stop: GPS thread not running"})
       QVERIFY2(!run.output.contains(line), line);
   }
 
