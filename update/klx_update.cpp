@@ -121,9 +121,8 @@ int KLX_Update::KLX_VornBaseStartTask(Task_Data_T task) {
   KLX_VornBaseResetErrorCount();
   m_KeepPhase = false;
   m_Package = KLX_UpdatePackage();
-  // A hold that an earlier task left (a recovery, which the controllers'
-  // firmware update follows) stays with this one and goes back at its end:
-  // dropped, its marks would be lost.
+  // A hold that an earlier task left stays with this one and goes back at
+  // its end: dropped, its marks would be lost.
   // After the switch-off's word nothing begins, and nothing is held from
   // the last save.
   if (m_Stop.Requested()) return Stopped();
@@ -180,6 +179,11 @@ int KLX_Update::KLX_UpdateHandleProgress() {
     // An installed program too: the old one runs until the restart and
     // saves what the pilot changes meanwhile.
     KLX_Update_SetAllModifyPermissions(true, true);
+  } else if (result == KLX_Done && target == VT::KLX_FWVORN_RECOVERY && m_Links.db) {
+    // The controllers' firmware task that follows holds the marks for
+    // itself while it writes, and starts the read-outs again at its end:
+    // kept here, they would wait for the next update task.
+    m_Hold.Release(m_Links.db);
   }
   if ((result <= KLX_Error || result == KLX_Done) && !m_KeepPhase) RestorePhase();
   return result;

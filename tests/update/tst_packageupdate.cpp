@@ -457,6 +457,27 @@ class PackageUpdateTest : public QObject {
     QVERIFY(ReadFile(state).contains("<UpdateFlag>1</UpdateFlag>"));
   }
 
+  // A recovery that goes on to the controllers' firmware task gives back
+  // what its start took: that task holds the marks for itself while it
+  // writes, and the pilot's edit made before is saved afterwards.
+  void aRecoveryGivesBackWhatItsStartTook() {
+    PackageRig rig;
+    QVERIFY(rig.Up());
+    KLX_DataBaseManager& db = rig.fx.db;
+    QVERIFY(CSimUpdateServer::WriteFiles(
+        rig.names.KLX_FileNameHandlerGetUpdateFilePath(),
+        RecoveryPackage(Info::Instance().AppMajor(), Info::Instance().AppMinor(), Board::m_Instance->SCName(), true,
+                        false)));
+    db.KLX_DataBaseManagerSetModelModifyFlag(true);
+    db.KLX_DataBaseManagerSetSystemModifyFlag(true);
+    QCOMPARE(rig.Start(VT::KLX_TASK_PARA_UPDATE_USB, VT::KLX_FWVORN_RECOVERY, VT::KLX_UPDATE_RECOVER_TRANSCEIVER),
+             int(KLX_Done));
+    QCOMPARE(rig.status->Take().value(0), int(VT::KLX_UPDATE_STATUS_RECOVER_SCTC));
+    QVERIFY(db.KLX_DataBaseManagerModelEditUnsaved());
+    QVERIFY(db.KLX_DataBaseManagerGetSystemModifyFlag());
+    QVERIFY(db.KLX_DataBaseManagerGetSetVornPropertiesSaveModelData(false, AtomicDirGet));
+  }
+
   // Every end of a voice deletion gives back what its start took from the
   // saver, of the kind it was, and the engine runs again: one refused for
   // its batteries as the voice screen starts it, and one that leaves the
