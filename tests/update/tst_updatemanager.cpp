@@ -724,6 +724,12 @@ class UpdateManagerTest : public QObject {
     rig.manager.task(CUpdateManager::Slot_Application)->setTransferClock(&clock, 5);
     rig.server.SetFaults({"trickle /software/KL_Vorn/KLX32LinuxApp 20"});
     QVERIFY(rig.manager.beginAppUpdate());
+    // The program's transfer is watched before the clock moves: a step taken
+    // while an earlier file's progress still came would go before its start.
+    QStringList asked;
+    QVERIFY(QTest::qWaitFor([&] { return (asked += rig.server.Asked()).contains("KLX32LinuxApp 200 trickle"); },
+                            kOnlyAHangMs));
+    QVERIFY(clock.Watching());
     const auto received = [&] {
       qlonglong most = 0;
       for (const QList<QVariant>& p : rig.progress) most = qMax(most, p.at(1).toLongLong());
